@@ -1,0 +1,57 @@
+#include "engine/core/file_system.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <fmt/core.h>
+
+namespace kelsa::engine {
+
+namespace fs = std::filesystem;
+
+Folders Folders::besideProgram(fs::path root) {
+  const fs::path assets = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+  return {assets / "comm", assets / "docs", std::move(root)};
+}
+
+std::optional<fs::path> FileSystem::PathAssembly(std::string_view path) const {
+  const std::pair<std::string_view, const fs::path&> schemes[] = {
+      {"comm:", folders_.comm}, {"docs:", folders_.docs}, {"root:", folders_.root}};
+  for (const auto& [scheme, folder] : schemes) {
+    if (!path.starts_with(scheme)) continue;
+    const fs::path inside = fs::path(path.substr(scheme.size())).relative_path().lexically_normal();
+    if (!inside.empty() && *inside.begin() == "..") {
+      log_.ERROR(fmt::format("path {} leaves the folder of \"{}\"", path, scheme));
+      return std::nullopt;
+    }
+    return folder / inside;
+  }
+  return fs::path(path);
+}
+
+bool FileSystem::isFileExist(std::string_view path) const {
+  const auto file = PathAssembly(path);
+  std::error_code error;
+  return file && fs::is_regular_file(*file, error);
+}
+
+std::int64_t FileSystem::GetTimestamp(std::string_view path) const {
+  const auto file = PathAssembly(path);
+  if (!file) return 0;
+  std::error_code error;
+  const auto time = fs::last_write_time(*file, error);
+  return error ? 0 : time.time_since_epoch().count();
+}
+
+std::optional<std::string> FileSystem::ReadFile(std::string_view path) const {
+  const auto file = PathAssembly(path);
+  std::error_code error;
+  if (!file || !fs::is_regular_file(*file, error)) return std::nullopt;
+  const std::ifstream stream(*file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << stream.rdbuf();
+  return std::move(bytes).str();
+}
+
+}  // namespace kelsa::engine

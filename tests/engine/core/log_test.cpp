@@ -1,0 +1,30 @@
+#include <gmock/gmock.h>
+
+#include "support/captured_log.h"
+
+namespace kelsa {
+namespace {
+
+TEST(Log, DebugLinesAreFormattedOnlyWhileDebugging) {
+  test::CapturedLog log;
+  log.debug_log("hidden");
+  log.is_debug = true;
+  log.debug_log("%d frames", 3);
+  log.debug_log("%s %s", std::string("50% of %n"), true);
+  log.debug_log_tag("net", "up");
+  EXPECT_THAT(log.lines, testing::ElementsAre("3 frames", "50% of %n true", "---[net]---up"));
+}
+
+TEST(Log, ABadFormatPrintsTheFailureTextAndLogsNothing) {
+  test::CapturedLog log;
+  log.is_debug = true;
+  for (const char* format : {"ready 50%", "%s and %s", "%d"}) {
+    testing::internal::CaptureStdout();
+    log.debug_log(format, "text");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "some error when print format string\n") << format;
+  }
+  EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace kelsa
