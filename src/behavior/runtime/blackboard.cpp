@@ -15,6 +15,8 @@ std::any& Memory::slot(std::string_view name) {
 }
 
 TreeMemory::TreeMemory() {
+  // In a large tree every collision costs a cache miss.
+  nodeMemory.max_load_factor(0.25F);
   set(kOpenNodes, std::vector<Id>());
   set(kTraversalDepth, 0);
   set(kTraversalCycle, 0);
