@@ -33,7 +33,7 @@ TreeMemory& Blackboard::_getTreeMemory(const Id& tree_scope) {
 }
 
 Memory& Blackboard::_getNodeMemory(TreeMemory& tree_memory, const Id& node_scope) {
-  return tree_memory.nodeMemory[node_scope];
+  return tree_memory.nodeMemory.try_emplace(node_scope, &tree_memory.arena).first->second;
 }
 
 }  // namespace kelsa::arbor

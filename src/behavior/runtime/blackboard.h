@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ struct Key {
 /// One scope of a blackboard: a handful of values under text keys.
 class Memory {
  public:
+  Memory() = default;
+  explicit Memory(std::pmr::memory_resource* arena) : slots_(arena) {}
+
   /// None when the key is absent or holds another type.
   template <class T>
   [[nodiscard]] typename Key<T>::Value get(Key<T> key) const {
@@ -57,7 +61,7 @@ class Memory {
   std::any& slot(std::string_view name);
 
   // A removed key keeps its empty slot, so that scopes come and go without allocating.
-  std::vector<std::pair<std::string, std::any>> slots_;
+  std::pmr::vector<std::pair<std::string, std::any>> slots_;
 };
 
 /// A tree's own values, and the memories of its nodes.
@@ -69,7 +73,9 @@ struct TreeMemory : Memory {
   /// Starts with the three keys above, empty and 0. The runtime never changes them.
   TreeMemory();
 
-  std::unordered_map<Id, Memory> nodeMemory;
+  /// Lays the node memories out in the order of their first use, which is the order of every later walk.
+  std::pmr::monotonic_buffer_resource arena;
+  std::pmr::unordered_map<Id, Memory> nodeMemory{&arena};
 };
 
 /// Values in three scopes: global, of one tree, and of one node of a tree. Without a tree scope the global
