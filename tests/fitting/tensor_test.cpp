@@ -77,8 +77,8 @@ TEST(LinearAlgebra, DeterminantsAreAbsolute) {
     EXPECT_NEAR(det(matrix), expected, 1e-12);
     EXPECT_NEAR(logdet(matrix), std::log(expected), 1e-12);
   }
-  EXPECT_EQ(det(Tensor::matrix({{1, 2}, {0, 0}})), 0);
-  EXPECT_EQ(logdet(Tensor::matrix({{1, 2}, {0, 0}})), -INFINITY);
+  EXPECT_EQ(det(Tensor::matrix({{1, 2}, {2, 4}})), 0);
+  EXPECT_EQ(logdet(Tensor::matrix({{1, 2}, {2, 4}})), -INFINITY);
 }
 
 TEST(LinearAlgebra, KronAndNorms) {

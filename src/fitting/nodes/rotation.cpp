@@ -1,6 +1,7 @@
 #include "fitting/nodes/rotation.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include <Eigen/Geometry>
 
@@ -67,6 +68,11 @@ Vector3d threeOf(const Tensor& tensor, std::string_view who) {
   return Vector3d(tensor.values().data());
 }
 
+int jointCount(const Tensor& rotations) {
+  rotations.shape().require({kAny, 3}, "TransFormMat rotations");
+  return rotations.rows();
+}
+
 /// Row `index`, from 0, of an N x 3 matrix.
 Vector3d rowOf(const Tensor& matrix, int index) {
   return Vector3d(&matrix.values()[3 * index]);
@@ -106,8 +112,7 @@ Tensor Rodrigues::Decompose(const Tensor& matrix) {
 Tensor TransFormMat::Caculate(const Values& values) {
   const Tensor& rotations = values.at(0);
   const Tensor& positions = values.at(1);
-  rotations.shape().require({kAny, 3}, "TransFormMat rotations");
-  const int joints = rotations.rows();
+  const int joints = jointCount(rotations);
   positions.shape().require({joints, 3}, "TransFormMat positions");
   Tensor stack({joints, 4, 4});
   for (int i = 0; i < joints; ++i) {
@@ -119,8 +124,9 @@ Tensor TransFormMat::Caculate(const Values& values) {
 Jacobian TransFormMat::differentiate(int index) {
   if (index != 1) throw Error("TransFormMat has no Jacobian with respect to the positions");
   const Tensor& rotations = operand(1);
-  SparseRows rows(rotations.count(), 9 * rotations.count());
-  for (int joint = 0; joint < rotations.rows(); ++joint) {
+  const int joints = jointCount(rotations);
+  SparseRows rows(3 * joints, 27 * joints);
+  for (int joint = 0; joint < joints; ++joint) {
     const RotationJacobian block = RotationTerms(rowOf(rotations, joint)).jacobian();
     for (int element = 0; element < 16; ++element) {
       const auto [row, column] = std::div(element, 4);

@@ -1,5 +1,6 @@
 #include "fitting/tensor/record_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 
