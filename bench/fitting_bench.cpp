@@ -18,6 +18,7 @@ void poseIteration(benchmark::State& state) {
   std::mt19937 random(1);
   const Node pose = leaf(test::randomTensor(random, {kBodyJoints, 3}, 0.4));
   const Node key_points = test::bodyKeyPoints(pose);
+  // Pixels weigh a tenth of radians, so that the solve converges well within its iteration limit.
   const std::vector funcs = {nodeResidual(key_points - leaf(key_points->R()), pose, 0.1),
                              nodeResidual(pose, pose)};
 
