@@ -14,6 +14,7 @@
 #include "ludo/view/ludo_defined.h"
 
 namespace kelsa {
+class BaseImageNode;
 class Context;
 namespace engine {
 struct TouchInfo;
@@ -26,6 +27,7 @@ class AnimationChessman;
 class BaseMarks;
 class Board;
 class PropMarkers;
+class Stage;
 
 /// The presentation's facade: it owns everything the game shows, turns cells into points, tests presses and
 /// reports clicks and finished animations to the callback object. The context outlives it.
@@ -158,11 +160,16 @@ class LudoGame {
     std::vector<FenceStop> bestop_chess;
   };
 
+  [[nodiscard]] Stage stage() const;
   [[nodiscard]] Scene& scene() const;
+  [[nodiscard]] Vec2 pointOf(GridPos quarter, Cell cell, int chess_id) const;
   [[nodiscard]] GameCallback* callback() const;
   [[nodiscard]] AnimationChessman* chessman(int player_id, int chess_id) const;
+  /// The chessman, which becomes the one of `record` if it is held.
+  AnimationChessman* await(std::optional<ChessId>& record, ChessId id) const;
   void hideChess(int player_id);
   void placeInStack(ChessId id, GridPos quarter, Cell cell, float scale, Vec2 entry);
+  void updateChessmen(double seconds);
   void reportIdle(ChessId id);
   void reportFenceStops();
   bool pressConfirmBox(Vec2 point);
@@ -171,6 +178,7 @@ class LudoGame {
   bool pressCell(Vec2 point);
   bool pressTestDice(Vec2 point);
 
+  std::unique_ptr<BaseImageNode> background_;
   std::unique_ptr<Scene> scene_;
   std::array<GameCallback*, 3> callbacks_{};
   Awaited awaited_;
