@@ -1,5 +1,6 @@
 #include "engine/core/file_system.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -52,6 +53,21 @@ std::optional<std::string> FileSystem::ReadFile(std::string_view path) const {
   std::ostringstream bytes;
   bytes << stream.rdbuf();
   return std::move(bytes).str();
+}
+
+int FileSystem::GetFileCount(std::string_view folder, std::string_view wildcard) const {
+  const auto place = PathAssembly(folder);
+  if (!place) return 0;
+  const auto fits = [](char wanted, char found) { return wanted == '?' || wanted == found; };
+  int count = 0;
+  std::error_code error;
+  for (fs::directory_iterator file(*place, error), end; file != end; file.increment(error)) {
+    if (std::ranges::equal(wildcard, file->path().filename().string(), fits) &&
+        file->is_regular_file(error)) {
+      ++count;
+    }
+  }
+  return count;
 }
 
 }  // namespace kelsa::engine

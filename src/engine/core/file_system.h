@@ -37,6 +37,9 @@ class FileSystem {
   /// The bytes of the file, or nothing when it cannot be read.
   [[nodiscard]] std::optional<std::string> ReadFile(std::string_view path) const;
 
+  /// How many files in the folder have a name like `wildcard`, in which "?" stands for any one character.
+  [[nodiscard]] int GetFileCount(std::string_view folder, std::string_view wildcard) const;
+
  private:
   Log& log_;
   Folders folders_;

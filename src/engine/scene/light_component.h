@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/camera_component.h"
+
+namespace kelsa::engine {
+
+/// Lights every lit material. Ambient lights add up; of the others the first kMaxLights count.
+class LightComponent : public Component {
+ public:
+  static constexpr std::size_t kMaxLights = 4;
+
+  LightComponent(Engine& engine, LightType type);
+  ~LightComponent() override;
+
+  void SetColor(Vec3 color) { color_ = color; }
+  /// Where the light shines to, in its node's frame; at first -z.
+  void SetLocalDirection(Vec3 direction);
+  /// The distance at which a point or spot light has faded out.
+  void SetRange(float range) { range_ = range; }
+  /// The full opening of a spot light's cone, in radians.
+  void SetLightAngle(float angle) { angle_ = angle; }
+
+  [[nodiscard]] LightType type() const { return type_; }
+  [[nodiscard]] Vec3 color() const { return color_; }
+  [[nodiscard]] Vec3 worldDirection() const;
+  [[nodiscard]] float range() const { return range_; }
+  [[nodiscard]] float angle() const { return angle_; }
+
+ private:
+  Engine& engine_;
+  LightType type_;
+  Vec3 color_{1.0F};
+  Vec3 direction_{0.0F, 0.0F, -1.0F};
+  float range_ = 10.0F;
+  float angle_ = glm::radians(60.0F);
+};
+
+}  // namespace kelsa::engine
