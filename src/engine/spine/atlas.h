@@ -16,7 +16,7 @@ struct Region {
 
 /// The content of an .atlas file; see docs/skeletons.md.
 struct Atlas {
-  /// `file` is the resource path the text came from. Throws std::runtime_error naming the file and the key.
+  /// `file` is the resource path the text came from. Throws ResourceError naming the file and the key.
   static Atlas parse(std::string_view text, std::string_view file);
 
   std::string image;  ///< A resource path in the folder of the atlas.

@@ -2,10 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <stdexcept>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/resource_error.h"
 
 namespace kelsa::engine::spine {
 
@@ -13,7 +14,7 @@ nlohmann::json Field::parse(std::string_view text, std::string_view file) {
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& error) {
-    throw std::runtime_error(fmt::format("{}: not JSON: {}", file, error.what()));
+    throw ResourceError(fmt::format("{}: not JSON: {}", file, error.what()));
   }
 }
 
@@ -84,8 +85,7 @@ Vec4 Field::color() const {
 }
 
 void Field::fail(std::string_view problem) const {
-  throw std::runtime_error(
-      fmt::format("{}: {} {}", file_, path_.empty() ? "the file" : path_.substr(1), problem));
+  throw ResourceError(fmt::format("{}: {} {}", file_, path_.empty() ? "the file" : path_.substr(1), problem));
 }
 
 Field Field::child(const nlohmann::json& value, std::string_view step) const {

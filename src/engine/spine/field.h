@@ -11,7 +11,7 @@
 
 namespace kelsa::engine::spine {
 
-/// A place in a JSON file. Every read checks the value's kind and throws a std::runtime_error that names
+/// A place in a JSON file. Every read checks the value's kind and throws a ResourceError that names
 /// the file and the place. The document outlives its fields.
 class Field {
  public:

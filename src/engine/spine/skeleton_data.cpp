@@ -75,6 +75,7 @@ Attachment readAttachment(const std::string& name, const Field& field, const Atl
 class Reader {
  public:
   SkeletonData read(const Field& root, const Atlas& atlas) && {
+    data_.image = atlas.image;
     for (const Field& bone : root["bones"].items()) readBone(bone);
     readSkins(root["skins"], atlas);
     for (const Field& slot : root["slots"].items()) readSlot(slot);

@@ -60,9 +60,10 @@ using Skin = std::vector<std::optional<Attachment>>;
 struct SkeletonData {
   static constexpr const char* kDefaultSkin = "default";
 
-  /// Throws std::runtime_error naming `file` and the key. The atlas is not needed afterwards.
+  /// Throws ResourceError naming `file` and the key. The atlas is not needed afterwards.
   static SkeletonData parse(std::string_view text, std::string_view file, const Atlas& atlas);
 
+  std::string image;  ///< The atlas's.
   std::vector<BoneData> bones;
   std::vector<SlotData> slots;  ///< Back to front.
   std::map<std::string, Skin, std::less<>> skins;

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/scene/bind_rect_component.h"
 #include "framework/context.h"
 #include "framework/nodes/trans_node.h"
 #include "framework/sprites/base_spine_node.h"
-#include "framework/sprites/bind_rect_node.h"
 #include "ludo/view/seat_layout.h"
 #include "ludo/view/shadow_point.h"
 
@@ -16,8 +16,7 @@ constexpr int kShadowCount = 10;
 constexpr Vec2 kRingOffset{1.28F, 0};
 // In design pixels.
 constexpr Vec2 kBodyOffset{1.2F, -6};
-constexpr Vec2 kTouchSize{50, 65};
-constexpr Vec2 kTouchOffset{0, 10};
+constexpr Rect kTouchRect{{-25, -22.5F}, {25, 42.5F}};
 
 }  // namespace
 
@@ -28,8 +27,8 @@ AnimationChessman::AnimationChessman(Stage stage, int seat, int index, std::opti
       stage_(stage),
       root_(std::make_unique<dorviknode::TransNode>(stage.context())),
       ring_(stage.skeleton(LudoDefined::select, L_RING, kRingOffset)),
-      touch_(
-          std::make_unique<BindRectNode>(*root_, kTouchSize * stage.scale(), kTouchOffset * stage.scale())) {
+      touch_(&root_->node->add<engine::BindRectComponent>(
+          Rect{kTouchRect.min * stage.scale(), kTouchRect.max * stage.scale()})) {
   const playercolor own_color = color.value_or(static_cast<playercolor>(indexOf(seat) + 1));
   loadBody(own_color, chessSkin);
   root_->AttachNode(*body_);
@@ -114,7 +113,7 @@ void AnimationChessman::cry() {
 }
 
 bool AnimationChessman::isSelected(Vec2 pt) const {
-  return touch_->isInBound(pt);
+  return touch_->Intersect(pt);
 }
 
 void AnimationChessman::setShow(bool isShow) {
@@ -122,7 +121,7 @@ void AnimationChessman::setShow(bool isShow) {
 }
 
 bool AnimationChessman::isShown() const {
-  return body_->isShown();
+  return body_->isshow;
 }
 
 void AnimationChessman::setScale(float s) {

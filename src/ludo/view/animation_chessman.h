@@ -10,7 +10,9 @@
 #include "ludo/view/stage.h"
 
 namespace kelsa {
-class BindRectNode;
+namespace engine {
+class BindRectComponent;
+}
 namespace dorviknode {
 class TransNode;
 }
@@ -83,7 +85,7 @@ class AnimationChessman {
   std::unique_ptr<dorviknode::TransNode> root_;
   std::unique_ptr<BaseSpineNode> body_;
   std::unique_ptr<BaseSpineNode> ring_;
-  std::unique_ptr<BindRectNode> touch_;
+  const engine::BindRectComponent* touch_;  ///< Owned by the root.
   std::vector<ShadowPoint> shadows_;
   std::size_t next_shadow_ = 0;
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/engine.h"
 #include "framework/context.h"
 #include "framework/sprites/base_image_node.h"
 #include "ludo/view/quarter_dress.h"
@@ -16,7 +17,8 @@ Board::Board(Stage stage, int first_seat)
       stage_(stage),
       play_area_(stage.sprite(LudoDefined::playarea, L_BOARD)),
       confirm_box_(stage) {
-  REGISTERSLOT;
+  stage.context().engine.graphics.materials.NewParameterSlot(engine::SlotKind::UNIFORM,
+                                                             "HIGHLIGHT_INTENSITY");
   play_area_->SetShow(true);
   for (int seat = 1; seat <= kSeatCount; ++seat) {
     subboards_[indexOf(seat)] = std::make_unique<SubBoard>(stage, kSeatLayouts[indexOf(seat)].angle, seat);

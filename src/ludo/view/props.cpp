@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/scene/bind_rect_component.h"
 #include "framework/nodes/trans_node.h"
 #include "framework/sprites/base_image_node.h"
 #include "framework/sprites/base_spine_node.h"
-#include "framework/sprites/bind_rect_node.h"
 
 namespace kelsa::ludo {
 namespace {
@@ -42,7 +42,8 @@ Props::Props(Stage stage, proptype kind, std::optional<propsubtype> subkind, Pos
   }
   image_ = stage.sprite(look.image, L_PROPS);
   root_->AttachNode(*image_);
-  touch_ = std::make_unique<BindRectNode>(*root_, Vec2(image_->GetSize().value_or(Vec3{})) * stage.scale());
+  const Vec2 half = Vec2(image_->GetSize().value_or(Vec3{})) * stage.scale() / 2.0F;
+  touch_ = &root_->node->add<engine::BindRectComponent>(Rect{-half, half});
 }
 
 Props::~Props() = default;
@@ -66,7 +67,7 @@ void Props::hide() {
 }
 
 bool Props::isSelected(Vec2 pt) const {
-  return touch_->isInBound(pt);
+  return touch_->Intersect(pt);
 }
 
 void Props::startObsAni() {
@@ -76,7 +77,7 @@ void Props::startObsAni() {
 }
 
 bool Props::Update(double def) {
-  if (!blink_ || !blink_->isShown()) return false;
+  if (!blink_ || !blink_->isshow) return false;
   if (blinking_) blinking_ = !advanceToEnd(*blink_, def);
   return !blinking_;
 }

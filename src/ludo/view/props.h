@@ -6,7 +6,9 @@
 #include "ludo/view/stage.h"
 
 namespace kelsa {
-class BindRectNode;
+namespace engine {
+class BindRectComponent;
+}
 namespace dorviknode {
 class TransNode;
 }
@@ -42,8 +44,8 @@ class Props {
   std::unique_ptr<dorviknode::TransNode> root_;
   std::unique_ptr<BaseImageNode> backing_;  ///< Only under an unconfirmed fence.
   std::unique_ptr<BaseImageNode> image_;
-  std::unique_ptr<BindRectNode> touch_;
-  std::unique_ptr<BaseSpineNode> blink_;  ///< From the first show of a fence on.
+  const engine::BindRectComponent* touch_;  ///< Owned by the root.
+  std::unique_ptr<BaseSpineNode> blink_;    ///< From the first show of a fence on.
   bool shown_ = false;
   bool blinking_ = false;
 };

@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kTurnAnimation = "turn_player";
 
 void playOut(BaseSpineNode& node, double seconds) {
-  if (node.isShown() && advanceToEnd(node, seconds)) node.hide();
+  if (node.isshow && advanceToEnd(node, seconds)) node.hide();
 }
 
 }  // namespace

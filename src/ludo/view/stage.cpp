@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/engine.h"
 #include "framework/context.h"
 #include "framework/sprites/base_image_node.h"
 #include "framework/sprites/base_spine_node.h"
@@ -10,6 +11,10 @@ namespace kelsa::ludo {
 
 Log& Stage::log() const {
   return context_->log;
+}
+
+IVec2 Stage::resolution() const {
+  return context_->engine.GetResolution();
 }
 
 ScreenPos Stage::toScreen(Vec2 point) const {
@@ -21,7 +26,7 @@ ScreenPos Stage::toScreen(Vec2 point) const {
 std::unique_ptr<BaseImageNode> Stage::sprite(std::string_view image, std::optional<ludolayer> layer,
                                              Vec2 position) const {
   auto node = std::make_unique<BaseImageNode>(*context_);
-  node->CreateResource(image);
+  node->CreateResource(std::string(image));
   node->SetShow(false);
   node->SetLocalPosition(Vec3(position, 0));
   if (layer) node->SetLayer(static_cast<int>(*layer));

@@ -68,7 +68,7 @@ void SubBoard::clearAllHighlightCell() {
 }
 
 int SubBoard::highlightCount() const {
-  return static_cast<int>(std::ranges::count_if(path_, [](auto& cell) { return cell.highlight->isShown(); }));
+  return static_cast<int>(std::ranges::count_if(path_, [](auto& cell) { return cell.highlight->isshow; }));
 }
 
 void SubBoard::Update(double def) {

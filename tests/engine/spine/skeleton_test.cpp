@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/resource_error.h"
 #include "engine/spine/animation_queue.h"
 
 namespace kelsa::engine::spine {
@@ -169,10 +170,10 @@ TEST(SkeletonFiles, ErrorsNameTheFileAndTheKey) {
     json files = {{"atlas", json::parse(kAtlas)}, {"skel", json::parse(kSkeleton)}};
     files[json::json_pointer(pointer)] = json::parse(value);
     EXPECT_THAT([&] { load(files["atlas"].dump(), files["skel"].dump()); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(error)));
+                testing::ThrowsMessage<ResourceError>(testing::HasSubstr(error)));
   }
   EXPECT_THAT([] { load(kAtlas, "{"); },
-              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("arm.skel: not JSON")));
+              testing::ThrowsMessage<ResourceError>(testing::HasSubstr("arm.skel: not JSON")));
 }
 
 }  // namespace
