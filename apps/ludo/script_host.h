@@ -15,10 +15,12 @@
 namespace kelsa::ludo {
 
 struct ScriptSettings {
+  using Loader = std::function<std::unique_ptr<Entry>(Context&)>;
+
   IVec2 size{720, 1280};
   engine::Folders folders;
   std::uint32_t seed = 1;
-  std::function<std::unique_ptr<Entry>(Context&)> load_bundle = loadEntryModule;
+  Loader load_bundle = loadEntryModule;
 };
 
 /// A host without a window that obeys JSON lines and answers in JSON lines; README.md lists them.

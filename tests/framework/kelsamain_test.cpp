@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/worker.h"
+#include "engine/scene/camera_component.h"
 #include "framework/utility.h"
 #include "support/world.h"
 
@@ -67,6 +68,16 @@ TEST_F(KelsaMain, CallsTheControllersInOrderFromStartToAbort) {
   EXPECT_THAT(events,
               ElementsAre("50% %s", "touch", "logic 0.25", "render 0.25", "logic exit", "render exit"));
   EXPECT_TRUE(world.engine.aborted());
+}
+
+TEST_F(KelsaMain, SetsUpTheEngineAndTheMainCamera) {
+  EXPECT_TRUE(world.engine.dynamic_batching);
+  EXPECT_EQ(world.engine.action_accuracy, 0.001);
+  ASSERT_EQ(world.engine.scene.cameras.size(), 1U);
+  const engine::CameraComponent& camera = *world.engine.scene.cameras[0];
+  EXPECT_TRUE(camera.isActive());
+  EXPECT_EQ(camera.GetView() * Vec4(0, 1, 0, 1), Vec4(0, 1, -1, 1));
+  EXPECT_EQ(Vec2(camera.GetNear(), camera.GetFar()), Vec2(0.01, 10));
 }
 
 TEST_F(KelsaMain, EveryPositiveResizeRescalesAndTellsTheHost) {

@@ -28,8 +28,8 @@ void BaseGamer::clickedDice() {
   enter(state_clicked_dice, "clickedDice");
 }
 
-void BaseGamer::startDice(Random& random) {
-  dice_num_ = std::min(std::uniform_int_distribution(1, 10)(random), kSix);
+void BaseGamer::takeDraw(int draw) {
+  dice_num_ = std::min(draw, kSix);
   controller_.log.debug_log("BaseGamer:startDice %d", dice_num_);
   state_ = state_get_dice_result;
 }

@@ -1,15 +1,11 @@
 #pragma once
 
 #include <optional>
-#include <random>
 #include <string_view>
 
 #include "ludo/rules/player.h"
 
 namespace kelsa::ludo {
-
-/// The game's source of chance. Its owner seeds it, so that a run can be repeated.
-using Random = std::mt19937;
 
 /// A seat that a person plays: its player and how far its turn has come. Each operation only enters the
 /// state that it names; the controller decides which comes next.
@@ -53,8 +49,9 @@ class BaseGamer {
   void myTurn();
   virtual void startToPlay();
   void clickedDice();
-  /// Rolls on the device, with a die that shows a six half of the time.
-  void startDice(Random& random);
+  /// Rolls on the device, with a die that shows a six half of the time. `random` is the engine's seeded
+  /// generator, or anything else with its `between`: the rules do not link the engine.
+  void startDice(auto& random) { takeDraw(random.between(1, 10)); }
   void onDiceAnimateStart();
   void onDiceAnimateStop();
   virtual void onDiceNumValid(int dice_num);
@@ -80,6 +77,7 @@ class BaseGamer {
   MatchController& controller_;
 
  private:
+  void takeDraw(int draw);
   void trace(std::string_view operation) const;
   void enter(State state, std::string_view operation);
 

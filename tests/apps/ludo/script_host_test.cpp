@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/kelsamain.h"
+#include "framework/sprites/base_image_node.h"
 #include "support/captured_log.h"
 #include "support/temp_dir.h"
 
@@ -50,10 +51,10 @@ std::unique_ptr<Entry> loadEcho(Context& context) {
 
 struct ScriptHostTest : testing::Test {
   /// The output, a message as its text alone and any other line as "key value".
-  std::vector<std::string> run(const std::string& script) {
+  std::vector<std::string> run(const std::string& script, const ScriptSettings::Loader& load = loadEcho) {
     std::istringstream input(script);
     std::stringstream output;
-    const ScriptSettings settings{{200, 400}, engine::Folders::besideProgram(dir.path()), 1, loadEcho};
+    const ScriptSettings settings{{200, 400}, engine::Folders::besideProgram(dir.path()), 1, load};
     ScriptHost(log, settings, output).run(input);
     std::vector<std::string> lines;
     for (std::string text; std::getline(output, text);) {
@@ -109,12 +110,29 @@ TEST_F(ScriptHostTest, ABadCommandIsExplainedAndTheRunGoesOn) {
   }
 }
 
-TEST_F(ScriptHostTest, AScreenshotIsAPngOfTheCurrentSize) {
+TEST_F(ScriptHostTest, AScreenshotShowsTheSceneUprightAtTheCurrentSize) {
+  struct Scene : RenderControllerBase {
+    explicit Scene(Context& context) : sprite(context) {}
+    void OnWindowCreated() override {
+      sprite.CreateResource("root:white.png");
+      sprite.SetLocalPosition(Vec3(-10, 10, 0));
+    }
+    BaseImageNode sprite;
+  };
+  engine::writePng({{8, 8}, engine::PixelFormat::R8G8B8A8, 255}, dir.path() / "white.png");
   const std::string file = dir.path() / "shot.png";
-  run(json{{"resize", {30, 20}}}.dump() + '\n' + json{{"screenshot", file}}.dump());
-  const std::string png = engine::FileSystem(log, {}).ReadFile(file).value();
-  EXPECT_EQ(png.substr(1, 3), "PNG");
-  EXPECT_EQ(png.substr(16, 8), std::string("\0\0\0\x1e\0\0\0\x14", 8));
+  run(json{{"resize", {60, 40}}}.dump() + '\n' + json{{"screenshot", file}}.dump(), [](Context& context) {
+    context.basedefine.designwidth = 60;
+    auto entry = std::make_unique<kelsamain>(context);
+    entry->renderControllerCreator = [&context] { return std::make_shared<Scene>(context); };
+    return entry;
+  });
+
+  const engine::TextureStream shot = engine::readImage(engine::FileSystem(log, {}), file);
+  ASSERT_EQ(shot.size, IVec2(60, 40));
+  EXPECT_EQ(*shot.at(20, 10), 255);
+  EXPECT_EQ(*shot.at(20, 30), 0);
+  EXPECT_EQ(*shot.at(40, 10), 0);
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 

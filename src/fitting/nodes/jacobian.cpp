@@ -1,0 +1,87 @@
+#include "fitting/nodes/jacobian.h"
+
+#include <Eigen/SparseCore>
+
+#include "fitting/tensor/eigen_view.h"
+#include "fitting/tensor/linear_algebra.h"
+
+namespace kelsa::fitting {
+
+SparseRows::SparseRows(int columns, int expected_entries) : columns_(columns) {
+  entry_columns_.reserve(expected_entries);
+  entry_values_.reserve(expected_entries);
+}
+
+auto Jacobian::view(const SparseRows& rows) {
+  return Eigen::Map<const Eigen::SparseMatrix<double, Eigen::RowMajor>>(
+      rows.shape().size(1), rows.columns_, rows.row_starts_.back(), rows.row_starts_.data(),
+      rows.entry_columns_.data(), rows.entry_values_.data());
+}
+
+Jacobian::Jacobian(Tensor matrix) {
+  matrix.shape().require({kAny, kAny}, "Jacobian");
+  form_ = std::move(matrix);
+}
+
+Jacobian Jacobian::diagonal(const Tensor& entries) {
+  SparseRows rows(entries.count(), entries.count());
+  for (int column = 0; const double value : entries.values()) {
+    rows.add(column++, value);
+    rows.endRow();
+  }
+  return rows;
+}
+
+double Jacobian::number() const {
+  if (!isNumber()) throw Error("the Jacobian is a " + shape().text() + " matrix, not a number");
+  return std::get<double>(form_);
+}
+
+Tensor Jacobian::matrix() const {
+  if (isNumber()) throw Error("the Jacobian is a number, not a matrix");
+  if (const auto* dense = std::get_if<Tensor>(&form_)) return *dense;
+  Tensor dense(shape());
+  asMatrix(dense) += view(std::get<SparseRows>(form_));
+  return dense;
+}
+
+Tensor Jacobian::matrix(int variables) const {
+  return isNumber() ? Tensor::diagonal(Tensor({variables}, number())) : matrix();
+}
+
+Shape Jacobian::shape() const {
+  const auto* dense = std::get_if<Tensor>(&form_);
+  return dense ? dense->shape() : std::get<SparseRows>(form_).shape();
+}
+
+void Jacobian::scale(double factor) {
+  if (factor == 1.0) return;
+  if (auto* number = std::get_if<double>(&form_)) {
+    *number *= factor;
+  } else if (auto* dense = std::get_if<Tensor>(&form_)) {
+    asVector(*dense) *= factor;
+  } else {
+    for (double& value : std::get<SparseRows>(form_).entry_values_) value *= factor;
+  }
+}
+
+Jacobian operator*(Jacobian left, Jacobian right) {
+  if (right.isNumber()) std::swap(left, right);
+  if (left.isNumber()) {
+    right.scale(left.number());
+    return right;
+  }
+  if (left.shape().size(2) != right.shape().size(1)) throwMisfit("chain rule", left.shape(), right.shape());
+  const auto* sparse_left = std::get_if<SparseRows>(&left.form_);
+  if (!sparse_left) return matmul(std::get<Tensor>(left.form_), right.matrix());
+
+  Tensor product({left.shape().size(1), right.shape().size(2)});
+  if (const auto* sparse_right = std::get_if<SparseRows>(&right.form_)) {
+    asMatrix(product) += Jacobian::view(*sparse_left) * Jacobian::view(*sparse_right);
+  } else {
+    asMatrix(product).noalias() += Jacobian::view(*sparse_left) * asMatrix(std::get<Tensor>(right.form_));
+  }
+  return product;
+}
+
+}  // namespace kelsa::fitting

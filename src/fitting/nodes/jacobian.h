@@ -1,0 +1,67 @@
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "fitting/tensor/tensor.h"
+
+namespace kelsa::fitting {
+
+/// How a node kind writes down a Jacobian that is mostly zeros: row after row, only the other entries.
+class SparseRows {
+ public:
+  /// `expected_entries` only saves reallocation.
+  SparseRows(int columns, int expected_entries);
+
+  /// Adds an entry to the current row. The column counts from 0 and is not checked.
+  void add(int column, double value) {
+    entry_columns_.push_back(column);
+    entry_values_.push_back(value);
+  }
+  void endRow() { row_starts_.push_back(static_cast<int>(entry_values_.size())); }
+
+  [[nodiscard]] Shape shape() const { return {static_cast<int>(row_starts_.size()) - 1, columns_}; }
+
+ private:
+  friend class Jacobian;
+
+  int columns_;
+  std::vector<int> row_starts_{0};
+  std::vector<int> entry_columns_;
+  std::vector<double> entry_values_;
+};
+
+/// The derivative of a value: one row per number of the value and one column per number of the variable, both
+/// flattened row-major. A plain number stands for that multiple of the identity.
+///
+/// Callers read a dense matrix; along the chain rule, known zeros are neither stored nor multiplied.
+class Jacobian {
+ public:
+  Jacobian(double number) : form_(number) {}
+  Jacobian(Tensor matrix);
+  Jacobian(SparseRows rows) : form_(std::move(rows)) {}
+
+  static Jacobian diagonal(const Tensor& entries);
+
+  [[nodiscard]] bool isNumber() const { return std::holds_alternative<double>(form_); }
+
+  /// Throws for a matrix.
+  [[nodiscard]] double number() const;
+
+  /// Throws for a number, which has no size of its own.
+  [[nodiscard]] Tensor matrix() const;
+
+  /// The matrix in either case: a number is spread over a diagonal of this many variables.
+  [[nodiscard]] Tensor matrix(int variables) const;
+
+  friend Jacobian operator*(Jacobian left, Jacobian right);
+
+ private:
+  [[nodiscard]] Shape shape() const;
+  void scale(double factor);
+  static auto view(const SparseRows& rows);
+
+  std::variant<double, Tensor, SparseRows> form_;
+};
+
+}  // namespace kelsa::fitting

@@ -1,0 +1,100 @@
+#include "fitting/nodes/measurement.h"
+
+#include <cmath>
+
+#include "fitting/tensor/linear_algebra.h"
+
+namespace kelsa::fitting {
+
+Tensor Length::Caculate(const Values& values) {
+  const Tensor& points = values.at(0);
+  points.shape().require({kAny, 3}, "Length");
+  std::vector<double> len;
+  len.reserve(indexlist_.size());
+  for (const auto& [a, b] : indexlist_) len.push_back(norm(points.select(a) - points.select(b)));
+  return Tensor::vector(std::move(len));
+}
+
+Jacobian Length::differentiate(int index) {
+  const Tensor& points = operand(index);
+  const Tensor& len = R();
+  SparseRows rows(points.count(), 6 * len.count());
+  for (int pair = 1; const auto& [a, b] : indexlist_) {
+    const double length = len(pair++);
+    for (int axis = 1; axis <= 3 && length != 0.0; ++axis) {
+      const double direction = (points(a, axis) - points(b, axis)) / length;
+      rows.add(points.shape().offset({a, axis}), direction);
+      rows.add(points.shape().offset({b, axis}), -direction);
+    }
+    rows.endRow();
+  }
+  return rows;
+}
+
+zVariations::zVariations(const Node& previous, Node current) : Operator({std::move(current)}) {
+  if (!previous) throw Error("zVariations: the previous positions are null");
+  lastpos_ = previous->R();
+  lastpos_.shape().require({kAny, 3}, "zVariations");
+}
+
+Tensor zVariations::Caculate(const Values& values) {
+  const Tensor& current = values.at(0);
+  current.shape().require({lastpos_.rows(), 3}, "zVariations");
+  return (lastpos_ - current).slice(2, 3, 1).flattened();
+}
+
+Jacobian zVariations::differentiate(int /*index*/) {
+  SparseRows rows(lastpos_.count(), lastpos_.rows());
+  for (int point = 0; point < lastpos_.rows(); ++point) {
+    rows.add(3 * point + 2, -1.0);
+    rows.endRow();
+  }
+  return rows;
+}
+
+std::vector<int> SubTensor::sources(const Shape& matrix) const {
+  matrix.require({kAny, kAny}, "SubTensor");
+  std::vector<int> places;
+  if (const auto* elements = std::get_if<IndexPairs>(&indexlist_)) {
+    for (const auto& [row, column] : *elements) places.push_back(matrix.offset({row, column}));
+    return places;
+  }
+  for (const int row : std::get<std::vector<int>>(indexlist_)) {
+    for (int column = 1; column <= matrix.size(2); ++column) places.push_back(matrix.offset({row, column}));
+  }
+  return places;
+}
+
+Tensor SubTensor::Caculate(const Values& values) {
+  const Tensor& matrix = values.at(0);
+  std::vector<double> picked;
+  for (const int place : sources(matrix.shape())) picked.push_back(matrix.values()[place]);
+  const auto* rows = std::get_if<std::vector<int>>(&indexlist_);
+  const Shape shape = rows ? Shape{static_cast<int>(rows->size()), matrix.columns()}
+                           : Shape{1, static_cast<int>(picked.size())};
+  return Tensor::fromValues(shape, std::move(picked));
+}
+
+Jacobian SubTensor::differentiate(int index) {
+  const Shape& matrix = operand(index).shape();
+  SparseRows rows(matrix.count(), R().count());
+  for (const int place : sources(matrix)) {
+    rows.add(place, 1.0);
+    rows.endRow();
+  }
+  return rows;
+}
+
+Tensor PoseExp::Caculate(const Values& values) {
+  const Tensor& a = values.at(0);
+  const Tensor& b = values.at(1);
+  a.shape().require({1, kAny}, "PoseExp");
+  b.shape().require({1, a.columns()}, "PoseExp");
+  return a.map(b, [](double left, double right) { return std::exp(left * right); });
+}
+
+Jacobian PoseExp::differentiate(int index) {
+  return Jacobian::diagonal(R() * operand(index == 1 ? 2 : 1));
+}
+
+}  // namespace kelsa::fitting

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "fitting/gaussian_mixture_model.h"
+#include "fitting/nodes/expression.h"
+
+namespace kelsa::fitting {
+
+/// The residual of a pose under a mixture prior, 1 x (d + 1): its squared length is the cost of the pose
+/// under the component that fits best. The pose has the prior's d numbers in any shape; a body's is 23 x 3.
+class MixGauss : public Operator {
+ public:
+  MixGauss(std::shared_ptr<GaussianMixtureModel> gmm, Node pose)
+      : Operator({std::move(pose)}), gmm_(std::move(gmm)) {
+    if (!gmm_) throw Error("MixGauss: the prior is null");
+  }
+
+  Tensor Caculate(const Values& values) override { return gmm_->MinAPriori(asRow(values.at(0))).residual; }
+
+ private:
+  Jacobian differentiate(int index) override { return gmm_->dx(asRow(operand(index))); }
+  static Tensor asRow(const Tensor& pose) { return pose.reshaped({1, pose.count()}); }
+
+  std::shared_ptr<GaussianMixtureModel> gmm_;
+};
+
+}  // namespace kelsa::fitting

@@ -1,0 +1,56 @@
+#pragma once
+
+// Eigen is slow to compile: include this only from the .cpp files of this library that need it.
+
+#include <Eigen/Core>
+
+#include "fitting/tensor/tensor.h"
+
+namespace kelsa::fitting {
+
+using RowMajorMatrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+
+/// A tensor's own numbers as an Eigen matrix; a vector is one column.
+template <class Matrix, class Owner>
+Eigen::Map<Matrix> viewOf(Owner& tensor) {
+  if (tensor.rank() != 1) tensor.shape().require({kAny, kAny}, "matrix operation");
+  return {tensor.values().data(), tensor.rows(), tensor.rank() == 1 ? 1 : tensor.columns()};
+}
+
+inline Eigen::Map<const RowMajorMatrix> asMatrix(const Tensor& tensor) {
+  return viewOf<const RowMajorMatrix>(tensor);
+}
+
+inline Eigen::Map<RowMajorMatrix> asMatrix(Tensor& tensor) {
+  return viewOf<RowMajorMatrix>(tensor);
+}
+
+/// All the numbers of a tensor of any shape.
+inline Eigen::Map<const Eigen::VectorXd> asVector(const Tensor& tensor) {
+  return {tensor.values().data(), tensor.count()};
+}
+
+inline Eigen::Map<Eigen::VectorXd> asVector(Tensor& tensor) {
+  return {tensor.values().data(), tensor.count()};
+}
+
+inline Tensor toTensor(const Eigen::MatrixXd& matrix) {
+  Tensor result({static_cast<int>(matrix.rows()), static_cast<int>(matrix.cols())});
+  asMatrix(result) = matrix;
+  return result;
+}
+
+inline void requireSquare(const Tensor& matrix, std::string_view who) {
+  matrix.shape().require({kAny, kAny}, who);
+  matrix.shape().require({matrix.rows(), matrix.rows()}, who);
+}
+
+/// The x of a·x = b as zeros: a vector for a vector b, a matrix for a matrix.
+inline Tensor zeroSolution(const Tensor& a, const Tensor& b, std::string_view who) {
+  if (a.rank() != 2 || b.rank() < 1 || b.rank() > 2 || a.rows() != b.rows()) {
+    throwMisfit(who, a.shape(), b.shape());
+  }
+  return Tensor(b.shape().resized(1, a.columns()));
+}
+
+}  // namespace kelsa::fitting

@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "behavior/runtime/composites.h"
+#include "behavior/runtime/decorators.h"
+#include "behavior/runtime/self_check.h"
+#include "behavior/runtime/start_time.h"
+#include "behavior/runtime/tree_fixture.h"
+
+namespace kelsa::test {
+namespace {
+
+using namespace arbor;
+using nlohmann::json;
+using testing::HasSubstr;
+
+struct Case {
+  std::string name;
+  json properties;
+  std::vector<std::string> children;
+  /// "ab:R" is a tick that runs a and b and answers RUNNING; "+1s", "init" and "reset" happen between ticks.
+  std::string steps;
+};
+
+void play(const Case& test) {
+  SCOPED_TRACE(test.name + ' ' + test.properties.dump() + ' ' + test.steps);
+  TreeWorld world;
+  world.load(test.name, test.properties, test.children);
+  std::istringstream steps(test.steps);
+  for (std::string step; steps >> step;) {
+    if (step == "+1s") {
+      ++world.now;
+    } else if (step == "init") {
+      world.tree.init(nullptr, &world.blackboard);
+    } else if (step == "reset") {
+      world.tree.reset(nullptr, &world.blackboard);
+    } else {
+      EXPECT_EQ(world.run(), step);
+    }
+  }
+}
+
+json maxLoop(double limit) {
+  return {{"maxLoop", limit}};
+}
+
+TEST(StandardNodes, Composites) {
+  const Case cases[] = {
+      {"Priority", {}, {}, ":F"},
+      {"Priority", {}, {"F", "RSEF", "F"}, "ab:R ab:S ab:E abc:F"},
+      {"Sequence", {}, {}, ":S"},
+      {"Sequence", {}, {"S", "RFES", "S"}, "ab:R ab:F ab:E abc:S"},
+      {"MemPriority", {}, {}, ":F"},
+      {"MemPriority", {}, {"F", "RRFRSF", "F"}, "ab:R b:R bc:F ab:R b:S abc:F"},
+      {"MemSequence", {}, {}, ":S"},
+      {"MemSequence", {}, {"S", "RSRES", "S"}, "ab:R bc:S ab:R b:E abc:S"},
+      {"MemSequence", {}, {"S", "R"}, "ab:R b:R reset ab:R b:R init ab:R"},
+      {"Selector", {}, {"F", "E", "R", "S"}, "abcd:S"},
+  };
+  for (const Case& test : cases) play(test);
+}
+
+TEST(StandardNodes, Decorators) {
+  const Case cases[] = {
+      {"Inverter", {}, {"SFRE"}, "a:F a:S a:R a:E"},
+      {"Limiter", {}, {"S"}, "a:S :F"},
+      {"Limiter", maxLoop(2), {"RESFS"}, "a:R a:E a:S a:F :F reset :F init a:S"},
+      {"Limiter", maxLoop(-1), {"S"}, "a:S a:S a:S"},
+      {"Repeater", maxLoop(5), {"S"}, "aaaaa:S :S reset :S init aaaaa:S"},
+      {"Repeater", maxLoop(3), {"SRREF"}, "aa:R a:R a:E aa:F :S"},
+      {"Repeater", maxLoop(0), {"F"}, ":S"},
+      {"Repeater", maxLoop(1.5), {"S"}, "aa:S"},
+      {"RepeatUntilFailure", maxLoop(3), {"SSFS"}, "aaa:F a:S :E"},
+      {"RepeatUntilSuccess", maxLoop(3), {"FRFSF"}, "aa:R aa:S a:F :E"},
+      {"MaxTime", {{"maxTime", 1000}}, {"RS"}, "a:R +1s a:S +1s :F reset init :F"},
+      {"MaxTime", {}, {"R"}, "a:R +1s +1s a:R"},
+  };
+  for (const Case& test : cases) play(test);
+  for (const Case& test : cases) play({test.name, test.properties, {}, "init :E reset"});
+}
+
+TEST(StandardNodes, WithoutALimitARepeatRunsOnceATick) {
+  play({"Repeater", {}, {"SFRE"}, "a:R a:R a:R a:E"});
+  play({"RepeatUntilFailure", {}, {"SSF"}, "a:R a:R a:F"});
+  play({"RepeatUntilSuccess", {}, {"FFS"}, "a:R a:R a:S"});
+}
+
+TEST(StandardNodes, AHugeLimitIsSpreadOverTicks) {
+  TreeWorld world;
+  world.tree.load(R"({"root": "r", "nodes": {"s": {"name": "Succeeder"},
+                      "r": {"name": "Repeater", "properties": {"maxLoop": 1.5e6}, "child": "s"}}})");
+  EXPECT_EQ(world.run(), ":R");
+  EXPECT_EQ(world.run(), ":S");
+}
+
+TEST(StandardNodes, ActionsAndBases) {
+  const Case cases[] = {
+      {"Succeeder", {}, {}, ":S"},
+      {"Failer", {}, {}, ":F"},
+      {"Runner", {}, {}, ":R"},
+      {"Error", {}, {}, ":E"},
+      {"Wait", {}, {}, ":R :R +1s :S"},
+      {"Wait", {{"milliseconds", 1500}}, {}, "init +1s :R +1s :R +1s :S reset init :S"},
+      {"BaseNode", {}, {}, ":E"},
+      {"Action", {}, {}, ":E"},
+      {"Condition", {}, {}, ":E"},
+      {"Composite", {}, {"S"}, ":E"},
+      {"Decorator", {}, {"S"}, ":E"},
+  };
+  for (const Case& test : cases) play(test);
+}
+
+TEST(StandardNodes, LogerWritesItsContentAtEveryTick) {
+  TreeWorld world;
+  world.load("Loger", {{"content", "100%"}}, {});
+  EXPECT_EQ(world.run(), ":S");
+  world.run();
+  EXPECT_THAT(world.log, testing::ElementsAre("100%", "100%"));
+}
+
+TEST(StandardNodes, EachNodeStageHasItsOwnCountsButStartTimesAreShared) {
+  TreeWorld world;
+  Blackboard first;
+  Blackboard second;
+  const Id top("top");
+
+  world.load("MemSequence", {}, {"S", "R"});
+  EXPECT_EQ(world.run(&first), "ab:R");
+  EXPECT_EQ(world.run(&second), "ab:R");
+  EXPECT_EQ(first.get(kRunningChild, &world.tree.id, &top), 2U);
+
+  world.load("Wait", {}, {});
+  EXPECT_EQ(world.run(&first), ":R");
+  ++world.now;
+  EXPECT_EQ(world.run(&second), ":S");
+  EXPECT_EQ(world.blackboard.get(kStartTime, &world.tree.id, &top), 1000);
+}
+
+TEST(SelfCheck, PrintsTheClassesAndTicksItsSample) {
+  std::ostringstream out;
+  SelfCheck check = runSelfCheck(out);
+
+  EXPECT_THAT(out.str(), HasSubstr(R"(BehaviorTree: id=1 title="The behavior tree")"));
+  EXPECT_THAT(out.str(), HasSubstr(R"(Action: category="action" id=3 name="" title="")"));
+  EXPECT_THAT(out.str(), HasSubstr(R"(name="Repeater" title="Repeater <maxLoop>x" description="" )"
+                                   R"(parameters={"maxLoop":-1.0} properties={} children=0 child=none)"));
+  EXPECT_THAT(out.str(), HasSubstr("maxTime parameter in MaxTime decorator is an obligatory parameter\n"));
+  EXPECT_EQ(check.tree.nodestage.get(kRunCount, &check.tree.id, &check.tree.root->id), 5);
+}
+
+}  // namespace
+}  // namespace kelsa::test
