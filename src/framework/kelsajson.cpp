@@ -87,7 +87,7 @@ std::shared_ptr<const json> JsonCache::fetch(const std::string& path) {
     return nullptr;
   }
   try {
-    const auto value = std::make_shared<const json>(decode(*text));
+    auto value = std::make_shared<const json>(decode(*text));
     remember(path, {value, timestamp});
     return value;
   } catch (const json::exception& error) {
