@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/math.h"
+
 /// The constants that the detectors, the segmentation workers and the host's services share.
 namespace kelsa::defined {
 
@@ -60,6 +62,9 @@ inline constexpr int cppTypeOffset = 6;
 [[nodiscard]] constexpr int nativeCode(faceSegType type) {
   return static_cast<int>(type) + cppTypeOffset;
 }
+
+/// A frame's segmentation mask is 128 pixels wide and keeps the frame's shape, with an even height.
+[[nodiscard]] IVec2 maskSize(IVec2 frame);
 
 /// What a segmentation shell's Init answers.
 enum class cnnsegFlag {

@@ -1,16 +1,9 @@
 #include "camera/segment/androidcnnseg.h"
 
-#include <algorithm>
-
 #include "engine/gfx/texture.h"
 #include "framework/context.h"
 
 namespace kelsa {
-
-IVec2 androidcnnseg::maskSize(IVec2 frame) {
-  const std::int64_t height = std::int64_t{frame.y} * kMaskWidth / std::max(frame.x, 1) / 2 * 2;
-  return {kMaskWidth, std::clamp<std::int64_t>(height, 2, engine::kMaxTextureSide)};
-}
 
 androidcnnseg::androidcnnseg(Context& context)
     : SegWorker(context),
@@ -26,7 +19,7 @@ void androidcnnseg::InitCnnSeg(int w, int h) {
   blank_frame_ = shell_->GetConstTexStream(4, 4, 0);
   shell_->SetSpeedId(1);
   shell_->SetThreshold(-1);
-  const IVec2 mask = maskSize({w, h});
+  const IVec2 mask = defined::maskSize({w, h});
   texture_ = std::make_shared<engine::TextureEntity>(shell_->GetConstTexStream(mask.x, mask.y, 0));
 }
 

@@ -8,11 +8,6 @@ namespace kelsa {
 /// Shows the upper-body mask of the platform's segmentation shell in one texture.
 class androidcnnseg : public SegWorker {
  public:
-  static constexpr int kMaskWidth = 128;
-
-  /// The mask keeps the frame's shape, with an even height.
-  [[nodiscard]] static IVec2 maskSize(IVec2 frame);
-
   explicit androidcnnseg(Context& context);
 
   void SetType(SegCode type) { seg_type_ = type.value; }
