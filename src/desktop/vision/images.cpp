@@ -130,12 +130,12 @@ void seedUpperBody(const std::vector<Seeder>& persons) {
 
 constexpr Vec2 kCrown{0.0F, -1.4F};
 
-// A crown of the cheeks' colour is bald.
+// A crown that has the colour of the skin between the eyes is bald.
 bool showsHair(const Seeder& person, const cv::Mat& rgb) {
   constexpr double kSkinTolerance = 45;
   const auto crown = person.colorAt(rgb, kCrown);
-  const auto cheek = person.colorAt(rgb, {0.5F, 0.5F});
-  return crown && cheek && cv::norm(*crown - *cheek) > kSkinTolerance;
+  const auto skin = person.colorAt(rgb, {0.0F, -0.1F});
+  return crown && skin && cv::norm(*crown - *skin) > kSkinTolerance;
 }
 
 void seedHair(const std::vector<Seeder>& persons, const cv::Mat& rgb) {
