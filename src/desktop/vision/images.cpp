@@ -86,7 +86,8 @@ class Seeder {
   // The mean colour around a place; nothing outside the picture.
   [[nodiscard]] std::optional<cv::Scalar> colorAt(const cv::Mat& rgb, Vec2 point) const {
     const Vec2 pixel = onHead(point) * scale_;
-    const cv::Rect patch = cv::Rect(cvFloor(pixel.x) - 2, cvFloor(pixel.y) - 2, 5, 5) & cv::Rect({}, rgb.size());
+    const cv::Rect patch =
+        cv::Rect(cvFloor(pixel.x) - 2, cvFloor(pixel.y) - 2, 5, 5) & cv::Rect({}, rgb.size());
     return patch.empty() ? std::nullopt : std::optional(cv::mean(rgb(patch)));
   }
 
