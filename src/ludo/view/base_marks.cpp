@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/sprites/base_app_text_node.h"
 #include "framework/sprites/base_image_node.h"
 #include "ludo/view/board.h"
 #include "ludo/view/seat_layout.h"
@@ -46,12 +47,22 @@ bool BaseMarks::hasLeft(int player_id) const {
   return leaves_[indexOf(player_id)].seat.has_value();
 }
 
-void BaseMarks::showName(int player_id, std::string_view name, bool /*flip*/) {
+void BaseMarks::showName(int player_id, std::string_view name, bool flip) {
   stage_.log().LOG(fmt::format("showPlayerName start name:{}", name));
   const Vec2 position = kSeatLayouts[indexOf(player_id)].name * stage_.scale();
   Name& label = names_[indexOf(player_id)];
-  label = {stage_.sprite(LudoDefined::name_plate, L_SHADOW, {board_.baseCentre(player_id).x, position.y})};
-  label.plate->SetShow(true);
+  label = {stage_.sprite(LudoDefined::name_plate, L_SHADOW, {board_.baseCentre(player_id).x, position.y}),
+           std::make_unique<BaseAppTextNode>(stage_.context())};
+  label.text->CreateResource(
+      std::string(name), 22, {85, 154, 61, 255}, std::string(LudoDefined::font.default_app_font), 220,
+      BaseAppTextNode::ALIGNMENT_CENTER, true, [&log = stage_.log(), plate = label.plate.get()] {
+        log.LOG("showPlayerName success");
+        plate->SetShow(true);
+      });
+  label.text->SetLocalPosition(Vec3(position, 0));
+  label.text->SetLayer(static_cast<int>(L_PLAYER));
+  if (flip) label.text->SetLocalRotation(kHalfTurn);
+  label.text->SetShow(true);
 }
 
 void BaseMarks::dropNames() {

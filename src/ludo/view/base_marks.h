@@ -42,6 +42,7 @@ class BaseMarks {
 
   struct Name {
     std::unique_ptr<BaseImageNode> plate;
+    std::unique_ptr<BaseAppTextNode> text;
   };
 
   void show(Mark& mark, int player_id);

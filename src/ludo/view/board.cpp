@@ -15,7 +15,7 @@ namespace kelsa::ludo {
 Board::Board(Stage stage, int first_seat)
     : playerindex(first_seat),
       stage_(stage),
-      play_area_(stage.sprite(LudoDefined::playarea, L_BOARD)),
+      play_area_(stage.backdrop(LudoDefined::playarea, L_BOARD)),
       confirm_box_(stage) {
   stage.context().engine.graphics.materials.NewParameterSlot(engine::SlotKind::UNIFORM,
                                                              "HIGHLIGHT_INTENSITY");

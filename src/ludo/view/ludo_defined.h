@@ -59,6 +59,7 @@ struct LudoDefined {
   static constexpr Path playarea = "docs:image/BG_playArea.png";
   static constexpr Path leave = "docs:image/leave.png";
   static constexpr Path name_plate = "docs:image/name_plate.png";
+  static constexpr Path backdrop_material = "docs:material/backdrop.material";
   static constexpr Path shadowmatrial = "docs:material/shadow.material";
   static constexpr std::array<Path, 3> rank{"docs:image/rank_first.png", "docs:image/rank_second.png",
                                             "docs:image/rank_third.png"};

@@ -16,7 +16,7 @@ void LudoGame::Preload() {
   context.core.random.seed(context.core.clock.wallTime());
   playspeed = 1;
   playerindex = kLocalSeat;
-  background_ = stage().sprite(LudoDefined::background, L_BACKGROUND);
+  background_ = stage().backdrop(LudoDefined::background, L_BACKGROUND);
 }
 
 void LudoGame::Initialize() {

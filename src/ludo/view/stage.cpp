@@ -33,6 +33,14 @@ std::unique_ptr<BaseImageNode> Stage::sprite(std::string_view image, std::option
   return node;
 }
 
+std::unique_ptr<BaseImageNode> Stage::backdrop(std::string_view image, ludolayer layer) const {
+  auto node = std::make_unique<BaseImageNode>(*context_);
+  node->CreateResource(std::string(image), false, std::string(LudoDefined::backdrop_material));
+  node->SetShow(false);
+  node->SetLayer(static_cast<int>(layer));
+  return node;
+}
+
 std::unique_ptr<BaseSpineNode> Stage::skeleton(const SpineResource& resource, ludolayer layer,
                                                Vec2 position) const {
   auto node = std::make_unique<BaseSpineNode>(*context_);

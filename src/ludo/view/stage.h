@@ -40,6 +40,8 @@ class Stage {
 
   [[nodiscard]] std::unique_ptr<BaseImageNode> sprite(std::string_view image, std::optional<ludolayer> layer,
                                                       Vec2 position = {}) const;
+  /// A large picture without transparency, in the middle of the screen.
+  [[nodiscard]] std::unique_ptr<BaseImageNode> backdrop(std::string_view image, ludolayer layer) const;
   [[nodiscard]] std::unique_ptr<BaseSpineNode> skeleton(const SpineResource& resource, ludolayer layer,
                                                         Vec2 position = {}) const;
 
