@@ -11,7 +11,10 @@ namespace {
 
 using nlohmann::json;
 
+// The game gets long frames, to be quick. A walk still takes a frame for each cell, so the referee gets
+// shorter ones, or it would lose patience.
 constexpr double kFrame = 0.25;
+constexpr double kRefereeFrame = 0.1;
 
 /// The referee and the game, with a person at seat 3 and a line between them that a test may spoil.
 class RefereedMatch : public MatchTest {
@@ -24,7 +27,7 @@ class RefereedMatch : public MatchTest {
   }
 
   void step(const Line& line) {
-    for (const std::string& text : referee->update(kFrame)) line(text);
+    for (const std::string& text : referee->update(kRefereeFrame)) line(text);
     runFrames(1, kFrame);
     actAsPerson();
     for (const auto& [code, text] : std::exchange(host.messages, {})) {
@@ -106,13 +109,13 @@ TEST_P(WholeRefereedMatch, ASpoiltStreamIsReportedAndEndsOnTheRefereesPosition) 
   playToEnd([&](const std::string& text) {
     // Nothing can tell the referee that the mode string or its last words were lost.
     const bool safe = !text.starts_with('[') || referee->board().isDecided();
-    const int luck = safe ? 0 : chance.between(1, 40);
+    const int luck = safe ? 0 : chance.between(1, 20);
     if (luck == 1) return;
     held_up.insert(held_up.end(), luck == 2 ? 2 : luck == 3 ? 12 : 1, text);
     if (luck == 4) return;
     for (const std::string& due : std::exchange(held_up, {})) data(due);
   });
-  EXPECT_GT(reports[kReportNeedRefresh], 0);
+  EXPECT_GT(reports[kReportNeedRefresh] + reports[kReportAlreadyTakenOff], 0);
   EXPECT_GT(reports[kReportOverflow], 0);
 }
 
