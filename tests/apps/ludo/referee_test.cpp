@@ -41,7 +41,7 @@ class RefereedMatch : public MatchTest {
     if (referee->isPlacingFence()) {
       if (tryFence()) {
         ++fences_set;
-      } else if (chance.between(1, 20) == 1 && game.board().highlightCount() > 0) {
+      } else if (chance.between(1, 20) == 1) {
         referee->roll();
       }
     } else if (referee->heldProps(PROP_TYPE_SET_OBSTACLE) > 0) {
