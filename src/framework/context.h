@@ -8,6 +8,7 @@
 #include "framework/kelsajson.h"
 #include "framework/sprites/base_touch_event.h"
 #include "host/game_app.h"
+#include "host/vision_modules.h"
 
 namespace kelsa {
 
@@ -23,6 +24,7 @@ class Entry;
 struct HostInterfaces {
   host::GameApp game_app;
   host::SoundSystem* sound = nullptr;
+  host::VisionModules vision;
 };
 
 /// What all sound players share.
