@@ -1,5 +1,7 @@
 #include "framework/entry.h"
 
+#include <vector>
+
 #include "engine/core/guarded.h"
 
 namespace kelsa {
@@ -18,6 +20,39 @@ Entry::~Entry() {
   // Undelivered results may hold resources, which must go before the engine's graphics do.
   receiver_.reset();
   context_.core.mailbox.discard();
+}
+
+void Entry::registerTimerCallback(double timespan, const std::string& id, std::function<void()> callback) {
+  time_callback_.try_emplace(id, std::make_shared<Timer>(Timer{timespan, std::move(callback)}));
+}
+
+void Entry::unregisterTimer(const std::string& id) {
+  time_callback_.erase(id);
+}
+
+void Entry::doRegisterToTimerSystem() {
+  if (ticks_) return;
+  context_.log.debug_log("[TimerSystem] register to timer system");
+  ticks_ = context_.core.timers.RegisterTimer(1, [this] { OnTimeCallback(); });
+}
+
+void Entry::doUnregisterToTimerSystem() {
+  if (!ticks_) return;
+  context_.log.debug_log("[TimerSystem] unregister from timer system");
+  ticks_.reset();
+}
+
+void Entry::OnTimeCallback() {
+  context_.log.debug_log("OnTimeCallback called");
+  // A timer that a callback adds waits for the next tick; one that it removes is skipped.
+  std::vector<std::weak_ptr<Timer>> timers;
+  for (const auto& [id, timer] : time_callback_) timers.push_back(timer);
+  for (const auto& held : timers) {
+    const auto timer = held.lock();
+    if (!timer || --timer->countdown > 0) continue;
+    timer->countdown = timer->period;
+    if (timer->callback) runGuarded(context_.log, "timer callback", timer->callback);
+  }
 }
 
 int Entry::registerRenderCallback(TaskCallback callback, bool dwf) {

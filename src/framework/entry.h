@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -23,7 +24,7 @@ struct WorkerCallback {
 };
 
 /// The object through which the engine and the host drive a bundle. It is the context's `g_callbackhandle`
-/// while it lives, and keeps the registries through which host tasks and workers report back.
+/// while it lives, and keeps the registries of timers, host tasks and worker callbacks.
 class Entry {
  public:
   using TaskCallback = std::function<void(bool is_success, std::string_view text)>;
@@ -43,6 +44,16 @@ class Entry {
   virtual bool OnData(std::string_view /*text*/) { return false; }
   virtual bool OnPause() { return false; }
   virtual bool OnResume() { return false; }
+
+  /// Fires at the next tick and then every `timespan` seconds, rounded up to whole ticks. An id that is in
+  /// use keeps its first registration.
+  void registerTimerCallback(double timespan, const std::string& id, std::function<void()> callback);
+  void unregisterTimer(const std::string& id);
+  /// Starts the ticks, one a second. There are none until somebody asks.
+  void doRegisterToTimerSystem();
+  void doUnregisterToTimerSystem();
+  /// One tick.
+  void OnTimeCallback();
 
   /// Returns the operation id to send with a host task. Register before sending: a host may answer inside
   /// the send. With `dwf` the first answer ends the registration.
@@ -88,6 +99,12 @@ class Entry {
  private:
   using ServiceCallback = std::function<std::any(std::any)>;
 
+  struct Timer {
+    double period;
+    std::function<void()> callback;
+    double countdown = 0;
+  };
+
   struct Task {
     TaskCallback callback;
     bool dwf;
@@ -100,6 +117,8 @@ class Entry {
   engine::Registration update_;
   engine::Registration touch_;
   bool running_ = false;
+  engine::Registration ticks_;
+  std::map<std::string, std::shared_ptr<Timer>> time_callback_;
   std::map<int, Task> app_task_callback_;
   int app_task_callback_id_ = 1;
   std::map<int, std::weak_ptr<ServiceCallback>> servicecallbacks_;

@@ -1,5 +1,7 @@
 #include "engine/core/worker.h"
 
+#include <future>
+
 #include "engine/core/guarded.h"
 
 namespace kelsa::engine {
@@ -23,6 +25,22 @@ void Worker::send(std::function<void()> call) {
     calls_.push_back(std::move(call));
   }
   changed_.notify_one();
+}
+
+void Worker::sendAndWait(const std::function<void()>& call) {
+  std::exception_ptr failure;
+  const auto ended = std::make_shared<std::promise<void>>();
+  const std::future<void> end = ended->get_future();
+  send([&call, &failure, ended] {
+    try {
+      call();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    ended->set_value();
+  });
+  end.wait();
+  if (failure) std::rethrow_exception(failure);
 }
 
 void Worker::run() {

@@ -3,10 +3,10 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
-#include <future>
-#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <type_traits>
 
 #include "engine/core/core.h"
 
@@ -20,6 +20,9 @@ class Worker {
   ~Worker();
 
   void send(std::function<void()> call);
+
+  /// Sends a call and waits until it has run. Its exception goes to the caller instead of the log.
+  void sendAndWait(const std::function<void()>& call);
 
  private:
   void run();
@@ -58,12 +61,14 @@ class WorkerService {
   /// Waits for the earlier calls and for this one, and returns its result or throws its exception.
   template <class Method, class... Arguments>
   auto call(Method method, Arguments... arguments) {
-    using Task = std::packaged_task<std::invoke_result_t<Method, Service&, Arguments...>()>;
-    const auto task =
-        std::make_shared<Task>([&] { return std::invoke(method, service_, std::move(arguments)...); });
-    auto result = task->get_future();
-    worker_.send([task] { (*task)(); });
-    return result.get();
+    const auto run = [&] { return std::invoke(method, service_, std::move(arguments)...); };
+    if constexpr (std::is_void_v<decltype(run())>) {
+      worker_.sendAndWait(run);
+    } else {
+      std::optional<decltype(run())> result;
+      worker_.sendAndWait([&] { result.emplace(run()); });
+      return std::move(*result);
+    }
   }
 
  private:
