@@ -60,11 +60,7 @@ void fullscreenDraw(benchmark::State& state) {
     glFinish();
   }
 }
-BENCHMARK(fullscreenDraw)
-    ->Name("floor/fullscreen_draw")
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->MinWarmUpTime(0.2);
+BENCHMARK(fullscreenDraw)->Name("floor/fullscreen_draw")->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kelsa::engine
