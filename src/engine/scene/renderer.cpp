@@ -113,6 +113,7 @@ void Renderer::gather(const CameraComponent& camera) {
 }
 
 void Renderer::gather(const CameraComponent& camera, const RenderComponent& render) {
+  if (render.before_draw) render.before_draw();
   const Mat4 world = render.worldTransform();
   const bool cullable = render.isRenderProperty(RP_CULL) && !render.layerDepth();
   for (const MaterialEntity& pass : render.passes()) {
