@@ -2,11 +2,6 @@
 
 namespace kelsa::engine {
 
-void ParticleModifier::setRandomBetween(ParticleParam param, float min, float max) {
-  (*this)[param].base = (min + max) * 0.5F;
-  (*this)[param].randomness = std::abs(max - min) * 0.5F;
-}
-
 void ParticleModifier::resetMultipliers() {
   for (Channel& channel : channels_) channel.multiplier = 1;
 }

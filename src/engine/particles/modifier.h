@@ -48,6 +48,9 @@ class ParticleModifier {
     float randomness = 0;
     float multiplier = 1;
     std::optional<Curve> curve;
+
+    /// The curve, which is made unless there is one.
+    Curve& addCurve() { return curve ? *curve : curve.emplace(); }
   };
 
   [[nodiscard]] Channel& operator[](ParticleParam param) { return channels_[static_cast<int>(param)]; }
@@ -70,8 +73,8 @@ class ParticleModifier {
     return value * channel.multiplier;
   }
 
-  /// Sets base and randomness so that they span the range.
-  void setRandomBetween(ParticleParam param, float min, float max);
+  /// The gradient, which is made unless there is one.
+  Gradient& addGradient() { return gradient ? *gradient : gradient.emplace(); }
   void resetMultipliers();
 
   Vec3 gravity{0.0F};

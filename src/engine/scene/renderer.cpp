@@ -31,6 +31,9 @@ Renderer::Renderer(Engine& engine) : pipeline(engine.graphics), engine_(engine) 
 
 void Renderer::draw() {
   engine_.graphics.activate().sweep();
+  for (const RenderComponent* render : engine_.scene.renders) {
+    if (render->before_draw && render->isRenderProperty(RP_SHOW)) render->before_draw();
+  }
   sendLights();
   cameras_.clear();
   for (CameraComponent* camera : engine_.scene.cameras) {
@@ -113,7 +116,6 @@ void Renderer::gather(const CameraComponent& camera) {
 }
 
 void Renderer::gather(const CameraComponent& camera, const RenderComponent& render) {
-  if (render.before_draw) render.before_draw();
   const Mat4 world = render.worldTransform();
   const bool cullable = render.isRenderProperty(RP_CULL) && !render.layerDepth();
   for (const MaterialEntity& pass : render.passes()) {
