@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/effects/command_log.h"
+#include "apps/effects/filter_command.h"
 #include "effects/module_table.h"
 
 namespace kelsa::desktop {
@@ -25,10 +26,19 @@ void declareList(CLI::App& app) {
   });
 }
 
+void declareFilter(CLI::App& app, CommandLog& log) {
+  auto [command, options] = addCommand(app, log, "filter", "Run a chain of modules over an image", runFilter);
+  command.add_option("IN", options.input, "A PNG or JPEG file")->required();
+  command.add_option("OUT", options.output, "The PNG file to write")->required();
+  command.add_option("CHAIN", options.chain, "MODULE [NAME=VALUE...] [MODULE ...]; @FILE is a texture")
+      ->required();
+}
+
 void run(CommandLog& log, int argc, char** argv) {
   CLI::App app("Camera effects on the desktop");
   app.require_subcommand(0, 1);  // With a minimum, a mistyped name would go unmentioned.
   declareList(app);
+  declareFilter(app, log);
   try {
     app.parse(argc, argv);
     log.require(!app.get_subcommands().empty(), "a subcommand is required; --help lists them");

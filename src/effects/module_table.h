@@ -10,7 +10,8 @@ namespace engine {
 class Engine;
 }
 
-/// Lets the engine's post-effect entities load every module of this folder by its resource path.
+/// Lets the engine's post-effect entities load every module of this folder by its resource path, with or
+/// without an extension.
 void installPostEffects(engine::Engine& engine);
 
 /// The short names, such as "posteffect/bloom" and "filter/sobel", of the modules that work on a picture
