@@ -7,6 +7,7 @@
 
 #include "apps/effects/command_log.h"
 #include "apps/effects/filter_command.h"
+#include "apps/effects/model_command.h"
 #include "apps/effects/particles_command.h"
 #include "effects/module_table.h"
 
@@ -35,6 +36,17 @@ void declareFilter(CLI::App& app, CommandLog& log) {
       ->required();
 }
 
+void declareModel(CLI::App& app, CommandLog& log) {
+  auto [command, options] = addCommand(app, log, "model", "Draw a model folder", runModel);
+  command.add_option("FOLDER", options.folder, "A folder with a config.json, such as docs:models/figure")
+      ->required();
+  command.add_option("OUT", options.output, "The PNG file to write")->required();
+  command.add_option("--frame", options.frame, "The frame of its animation")->check(CLI::NonNegativeNumber);
+  auto* toon = command.add_flag("--toon", options.toon, "Shade it as a toon character");
+  command.add_option("--retarget", options.retarget, "A folder whose animation drives the model")
+      ->excludes(toon);
+}
+
 void declareParticles(CLI::App& app, CommandLog& log) {
   auto [command, options] = addCommand(app, log, "particles", "Draw a particle description", runParticles);
   command.add_option("FILE", options.file, "The description, such as docs:particles/flame.json")->required();
@@ -49,6 +61,7 @@ void run(CommandLog& log, int argc, char** argv) {
   app.require_subcommand(0, 1);  // With a minimum, a mistyped name would go unmentioned.
   declareList(app);
   declareFilter(app, log);
+  declareModel(app, log);
   declareParticles(app, log);
   try {
     app.parse(argc, argv);
