@@ -146,7 +146,7 @@ std::vector<int> expressions(const KeyPoints& face) {
   };
   std::vector<int> codes;
   if (std::ranges::all_of(kEyes, is_closed)) codes.push_back(static_cast<int>(defined::triggerType::Blink));
-  // A broad smile parts the lips by a fifth of the mouth's width.
+  // A smile that shows the teeth parts the lips by about half of this.
   if (span(face, 98, 102) > 0.3F * span(face, 84, 90))
     codes.push_back(static_cast<int>(defined::triggerType::OpenMouth));
   return codes;

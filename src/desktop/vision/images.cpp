@@ -81,11 +81,13 @@ class Seeder {
     fill(outline, label);
   }
 
-  // The key points, and the lower forehead.
-  void skin(int label) const {
-    std::vector<Vec2> outline(face_.begin(), face_.end());
-    outline.insert(outline.end(), {onHead({-0.5F, -0.7F}), onHead({0.5F, -0.7F})});
-    fill(outline, label);
+  void face(int label) const { fill({face_.begin(), face_.end()}, label); }
+
+  // The mean colour around a place; nothing outside the picture.
+  [[nodiscard]] std::optional<cv::Scalar> colorAt(const cv::Mat& rgb, Vec2 point) const {
+    const Vec2 pixel = onHead(point) * scale_;
+    const cv::Rect patch = cv::Rect(cvFloor(pixel.x) - 2, cvFloor(pixel.y) - 2, 5, 5) & cv::Rect({}, rgb.size());
+    return patch.empty() ? std::nullopt : std::optional(cv::mean(rgb(patch)));
   }
 
  private:
@@ -126,15 +128,26 @@ void seedUpperBody(const std::vector<Seeder>& persons) {
   }
 }
 
-void seedHair(const std::vector<Seeder>& persons) {
-  for (const Seeder& person : persons) person.ellipse({0.0F, 0.0F}, {2.1F, 2.6F}, cv::GC_PR_BGD);
+constexpr Vec2 kCrown{0.0F, -1.4F};
+
+// A crown of the cheeks' colour is bald.
+bool showsHair(const Seeder& person, const cv::Mat& rgb) {
+  constexpr double kSkinTolerance = 45;
+  const auto crown = person.colorAt(rgb, kCrown);
+  const auto cheek = person.colorAt(rgb, {0.5F, 0.5F});
+  return crown && cheek && cv::norm(*crown - *cheek) > kSkinTolerance;
+}
+
+void seedHair(const std::vector<Seeder>& persons, const cv::Mat& rgb) {
+  for (const Seeder& person : persons) person.ellipse({0.0F, 0.0F}, {2.2F, 2.7F}, cv::GC_PR_BGD);
   for (const Seeder& person : persons) {
-    person.ellipse({0.0F, -0.1F}, {1.5F, 1.9F}, cv::GC_PR_FGD, 170, 370);
-    person.ellipse({0.0F, 0.0F}, {1.0F, 1.15F}, cv::GC_PR_BGD);
+    if (!showsHair(person, rgb)) continue;
+    person.ellipse({0.0F, -0.1F}, {1.7F, 2.1F}, cv::GC_PR_FGD, 170, 370);
+    person.ellipse(kCrown, {0.6F, 0.15F}, cv::GC_FGD);
   }
   for (const Seeder& person : persons) {
-    person.skin(cv::GC_BGD);
-    person.torso(0.7F, 0.9F, 0.5F, cv::GC_BGD);
+    person.face(cv::GC_BGD);
+    person.torso(1.2F, 2.2F, 0.5F, cv::GC_BGD);
   }
 }
 
@@ -185,8 +198,9 @@ TextureStream estimateMask(BodyPart part, const TextureStream& frame, std::span<
   cv::Mat labels(mask_size.y, mask_size.x, CV_8UC1, cv::Scalar(cv::GC_BGD));
   std::vector<Seeder> persons;
   for (const KeyPoints& face : faces) persons.emplace_back(labels, face, Vec2(mask_size) / Vec2(frame.size));
-  part == BodyPart::Hair ? seedHair(persons) : seedUpperBody(persons);
-  refine(toRgb(frame, mask_size), labels);
+  const cv::Mat rgb = toRgb(frame, mask_size);
+  part == BodyPart::Hair ? seedHair(persons, rgb) : seedUpperBody(persons);
+  refine(rgb, labels);
   cv::Mat solid;
   cv::medianBlur(foreground(labels), solid, 3);
   cv::GaussianBlur(solid, view(mask), {3, 3}, 0);
