@@ -10,6 +10,7 @@
 #include "framework/nodes/quad_node.h"
 #include "framework/nodes/render_node.h"
 #include "framework/nodes/sdf_text_node.h"
+#include "framework/nodes/spine_node.h"
 #include "framework/nodes/text_node.h"
 #include "framework/nodes/trans_node.h"
 #include "framework/nodes/virtual_node.h"
