@@ -46,7 +46,7 @@ void mienlift::OnResizeView(int /*width*/, int /*height*/) {
 
 void mienlift::ReleaseResource() {
   facelift_.Release();
-  detector_.resetDetectFlag();
+  if (detector_.NeedHandDetect()) detector_.resetDetectFlag();
 }
 
 EffectLibraries effectLibraries() {
