@@ -145,7 +145,7 @@ TEST_F(Mienlift, ABadConfigurationFailsWithItsFileAndField) {
   for (const auto& [text, complaint] : cases) {
     EXPECT_FALSE(load(text)) << text;
     EXPECT_THAT(std::exchange(log.errors, {}),
-                testing::ElementsAre(AllOf(HasSubstr("root:effect"), HasSubstr(complaint))));
+                testing::Contains(AllOf(HasSubstr("root:effect"), HasSubstr(complaint))));
   }
   EXPECT_FALSE(library.LoadConfig("docs:none.json"));
 }

@@ -160,6 +160,18 @@ TEST_F(FaceLift, ReshapesThreeFacesAndKeepsTheirValuesWhenTheyLeave) {
   }
 }
 
+TEST_F(FaceLift, FacesThatOverlapOrLeaveTheViewTearNothing) {
+  start({320, 240});
+  const SyntheticFace first = addFace({110, 60}, 40);
+  const SyntheticFace second = addFace({190, 90}, 40);
+  addFace({-10, 200}, 40);
+  EXPECT_EQ(difference(frame(), picture), 0);
+  lift.setWarpLevel(TF_EYEDIS, 100);
+  const TextureStream reshaped = frame();
+  for (const SyntheticFace& face : {first, second}) expectShifts(reshaped, face, {{74, kLeft}, {77, kRight}});
+  EXPECT_EQ(changesOutside(picture, reshaped, *detector.faces), 0);
+}
+
 TEST_F(FaceLift, ScalesLevelsAndFadesTheThinningWithTheLastFacesYaw) {
   start({27, 48});
   EXPECT_THAT(uniform("UNIFORM_RATIOASPECT"), near({48.0F / 27}));
