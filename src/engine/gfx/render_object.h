@@ -44,6 +44,7 @@ class RenderObjectEntity {
 
   /// False, with an error line, when something pushed does not load; the object then stays as it was.
   bool CreateResource();
+  void discardPushed() { pushed_ = {}; }
 
   /// Either type is served by loading at once: the result of CreateResource depends on it.
   void SetJobType(JobType /*type*/) {}

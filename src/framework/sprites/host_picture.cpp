@@ -1,0 +1,35 @@
+#include "framework/sprites/host_picture.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "framework/entry.h"
+#include "framework/utility.h"
+
+namespace kelsa {
+
+HostPicture::HostPicture(Context& context, std::string_view folder, const std::vector<std::string>& key)
+    : context_(context) {
+  const std::string text = fmt::format("{}", fmt::join(key, "-"));
+  dest_ = fmt::format("{}/{}.png", folder, hash(text));
+  context.log.debug_log("[app-task] key:%s file:%s", text, dest_);
+}
+
+bool HostPicture::exists() const {
+  const bool found = context_.core.files.isFileExist(path());
+  context_.log.debug_log("[app-task] file:%s exists:%s", dest_, found);
+  return found;
+}
+
+int HostPicture::await(std::function<void()> on_ready) {
+  if (!context_.g_callbackhandle) throw std::logic_error("a host task needs an entry object");
+  on_ready_ = std::make_shared<std::function<void()>>(std::move(on_ready));
+  return context_.g_callbackhandle->registerRenderCallback(
+      [&log = context_.log, dest = dest_, held = std::weak_ptr(on_ready_)](bool success, std::string_view) {
+        log.debug_log("[app-task] file:%s finished, success:%s", dest, success);
+        if (const auto ready = held.lock(); ready && success) (*ready)();
+      });
+}
+
+}  // namespace kelsa

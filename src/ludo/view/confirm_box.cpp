@@ -1,0 +1,54 @@
+#include "ludo/view/confirm_box.h"
+
+#include <algorithm>
+
+#include "framework/sprites/base_image_node.h"
+#include "ludo/view/seat_layout.h"
+
+namespace kelsa::ludo {
+namespace {
+
+// In design pixels.
+constexpr Vec2 kHalfBox{60, 27};
+constexpr float kHalfButton = 27;
+constexpr float kHalfBoard = 363;
+
+}  // namespace
+
+ConfirmBox::ConfirmBox(Stage stage)
+    : stage_(stage),
+      cancel_(stage.sprite(LudoDefined::kuang_btns.btn_cancel, L_ALERT)),
+      sure_(stage.sprite(LudoDefined::kuang_btns.btn_sure, L_ALERT)) {}
+
+ConfirmBox::~ConfirmBox() = default;
+
+void ConfirmBox::show(Pos pos, Vec2 cell_centre, bool flip) {
+  const float reach = (kHalfBoard - kHalfBox.x) * stage_.scale();
+  const float gap = (kCellSize / 2 + kHalfBox.y) * stage_.scale();
+  pos_ = pos;
+  centre_ = {std::clamp(cell_centre.x, -reach, reach), cell_centre.y + (flip ? gap : -gap)};
+
+  const float spread = (kHalfBox.x - kHalfButton) * stage_.scale();
+  for (const auto& [button, shift] : {std::pair{cancel_.get(), -spread}, {sure_.get(), spread}}) {
+    button->SetLocalPosition(Vec3(centre_.x + shift, centre_.y, 0));
+    button->SetLocalRotation(flip ? kHalfTurn : 0);
+    button->SetShow(true);
+  }
+}
+
+void ConfirmBox::hide() {
+  pos_.reset();
+  cancel_->SetShow(false);
+  sure_->SetShow(false);
+}
+
+AlertClick ConfirmBox::test(Vec2 point) const {
+  if (!pos_) return {};
+  const Vec2 half = kHalfBox * stage_.scale();
+  if (!Rect{centre_ - half, centre_ + half}.contains(point) || point.x == centre_.x) {
+    return {*pos_, AlertButton::Elsewhere};
+  }
+  return {*pos_, point.x < centre_.x ? AlertButton::Cancel : AlertButton::Sure};
+}
+
+}  // namespace kelsa::ludo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "ludo/view/stage.h"
+
+namespace kelsa::ludo {
+
+/// The geometry of one quarter, and the highlights of its cells. Positions are in board space and keep the
+/// scale of the moment the quarter was made; rows and columns count from 1.
+class SubBoard {
+ public:
+  /// Seat 1's layout, turned counter-clockwise by `rot` radians, a multiple of a quarter turn.
+  SubBoard(Stage stage, float rot, int boardid);
+  ~SubBoard();
+
+  /// A cell outside the grid is logged and lies off screen.
+  [[nodiscard]] Vec2 GetPathPosition(int r, int c) const;
+  [[nodiscard]] Vec2 GetBasePosition(int r, int c) const { return basepoint_.at(r - 1).at(c - 1); }
+  [[nodiscard]] Vec2 GetFinalPoint() const { return finalpoint_; }
+  [[nodiscard]] Vec2 baseCentre() const { return (GetBasePosition(1, 1) + GetBasePosition(2, 2)) / 2.0F; }
+
+  static constexpr int GetPathRowCount() { return kRows; }
+  static constexpr int GetPathColumnCount() { return kColumns; }
+  static constexpr int GetBaseRowCount() { return 2; }
+  static constexpr int GetBaseColumnCount() { return 2; }
+  /// In design pixels.
+  static constexpr Vec2 GetBaseOffset() { return {-362.3F, 370.3F}; }
+  static constexpr float GetBaseCellSize() { return 84; }
+
+  // Cells outside the grid are ignored.
+  void HighlightCell(int r, int c);
+  void clearHighlightCell(int r, int c);
+  void clearAllHighlightCell();
+  [[nodiscard]] int highlightCount() const;
+  void Update(double def);
+
+  /// The cell under the point. The lines between cells belong to neither.
+  [[nodiscard]] std::optional<Cell> IsOnBoard(Vec2 pt) const;
+
+ private:
+  struct PathCell {
+    Cell cell;
+    Vec2 centre{};
+    std::unique_ptr<BaseSpineNode> highlight;
+  };
+
+  [[nodiscard]] const PathCell* find(int r, int c) const;
+
+  Stage stage_;
+  std::array<PathCell, kRows * kColumns> path_;  ///< Row by row.
+  std::array<std::array<Vec2, 2>, 2> basepoint_{};
+  Vec2 finalpoint_{};
+};
+
+}  // namespace kelsa::ludo

@@ -1,0 +1,207 @@
+#include <cstdlib>
+#include <set>
+
+#include <fmt/core.h>
+
+#include "engine/scene/render_component.h"
+#include "ludo/view/view_test.h"
+
+namespace kelsa::ludo {
+namespace {
+
+using engine::TextureStream;
+
+/// A drawn frame, read in design pixels. Set KELSA_PICTURES to a folder to keep the named ones.
+class Picture {
+ public:
+  explicit Picture(test::LudoTable& table, const std::string& name = "")
+      : scale_(table.game.ludodefined.globalscale) {
+    table.engine.draw();
+    pixels_ = table.engine.screen().read();
+    const char* folder = std::getenv("KELSA_PICTURES");
+    if (folder && !name.empty()) {
+      engine::writePng(pixels_, fmt::format("{}/{}_{}.png", folder, name, pixels_.size.x));
+    }
+  }
+
+  [[nodiscard]] Vec3 at(Vec2 point) const {
+    const IVec2 pixel = Vec2(pixels_.size) / 2.0F + Vec2(point.x, -point.y) * scale_;
+    const std::uint8_t* rgb = pixels_.at(pixel.x, pixel.y);
+    return {rgb[0], rgb[1], rgb[2]};
+  }
+
+  [[nodiscard]] std::string hue(Vec2 point) const {
+    const Vec3 c = at(point);
+    if (c.r > 200 && c.g > 200 && c.b > 180) return "pale";
+    if (c.r > 200 && c.g > 140 && c.b < 140) return "yellow";
+    if (c.r > c.g + 70 && c.r > c.b + 70) return "red";
+    if (c.g > c.r + 50 && c.g > c.b + 40) return "green";
+    return c.b > 190 && c.b > c.r + 90 ? "blue" : "dark";
+  }
+
+  /// The number of sample points around `centre` that differ clearly from the other picture.
+  [[nodiscard]] int changes(const Picture& other, Vec2 centre, int reach) const {
+    int count = 0;
+    for (int y = -reach; y <= reach; y += 3) {
+      for (int x = -reach; x <= reach; x += 3) {
+        count += glm::distance(at(centre + Vec2(x, y)), other.at(centre + Vec2(x, y))) > 30;
+      }
+    }
+    return count;
+  }
+
+ private:
+  TextureStream pixels_;
+  float scale_;
+};
+
+struct Screen {
+  IVec2 size;
+  playercolor seat3;
+  std::array<const char*, 4> hues;  ///< By seat.
+};
+
+class PictureTest : public testing::TestWithParam<Screen>, protected test::LudoTable {
+ protected:
+  PictureTest() { open(GetParam().size, GetParam().seat3); }
+  ~PictureTest() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
+
+  Vec2 design(Pos pos, int chess_id = 0) {
+    return game.cellPosition(pos, chess_id) / game.ludodefined.globalscale;
+  }
+};
+
+TEST_P(PictureTest, TheArtLiesOnTheGeometryInEachSeatsColour) {
+  const Picture picture(*this, "start");
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    const char* hue = GetParam().hues[seat - 1];
+    for (int i = 0; i < kRows * kColumns; ++i) {
+      const Pos pos(seat, 1 + i / kColumns, 1 + i % kColumns);
+      const bool coloured = pos.cell() == kStart || pos.cell().isInHomeColumn();
+      for (const Vec2 corner : {Vec2(-15, -15), Vec2(15, 15)}) {
+        EXPECT_EQ(picture.hue(design(pos) + corner), coloured ? hue : "pale") << seat << ": " << i;
+      }
+    }
+    EXPECT_EQ(picture.hue(design({seat, kFinish}) * 1.6F), hue);
+    for (int id = 1; id <= kChessCount; ++id)
+      EXPECT_EQ(picture.hue(design({seat, kHome}, id) + Vec2(11, -8)), hue);
+  }
+  const Vec2 corner = Vec2(GetParam().size) / 2.0F / game.ludodefined.globalscale - 3.0F;
+  EXPECT_GT(picture.at(corner).b, 40) << "the background fills the screen";
+}
+
+TEST_P(PictureTest, AMidGameShowsPropsStacksAndTheConfirmBox) {
+  const Picture start(*this);
+  layOutMidGame();
+  drawer.noticeBarrierStateChanged(4, true);
+  drawer.showPropsConfirm(PROP_TYPE_SET_OBSTACLE, {4, 1, 4}, false);
+  frame(10);
+  const Picture middle(*this, "middle");
+  for (const Pos pos : {Pos(1, 3, 5), Pos(2, 3, 5), Pos(1, 3, 1), Pos(1, 1, 6), Pos(2, 3, 3), Pos(4, 2, 2)}) {
+    EXPECT_GT(middle.changes(start, design(pos), 18), 40);
+  }
+  EXPECT_EQ(middle.hue(design({4, 1, 4}) + Vec2(-33 - 16, -51)), "red");
+  EXPECT_EQ(middle.hue(design({4, 1, 4}) + Vec2(33 - 16, -58)), "green");
+}
+
+TEST_P(PictureTest, RankAndLeaveMarksShowThroughTheBases) {
+  showNames();
+  for (const auto& [seat, ranking] : {std::pair{3, 1}, {1, 2}, {2, 3}, {4, 4}})
+    drawer.setBaseState(seat, ranking);
+  const Picture picture(*this, "end");
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    const Vec2 centre = (design({seat, kHome}, 1) + design({seat, kHome}, 4)) / 2.0F;
+    EXPECT_EQ(picture.hue(centre + Vec2(0, 70)), "dark") << seat;
+    EXPECT_EQ(picture.hue(centre + Vec2(120, 30)), GetParam().hues[seat - 1]);
+  }
+  EXPECT_EQ(picture.hue({-237.9F - 25, -242.7F}), "yellow") << "gold";
+  EXPECT_EQ(picture.hue({-241, -342}), "green") << "a name";
+  EXPECT_EQ(picture.hue({-241 + 80, -342}), "pale") << "on its plate";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PictureTest,
+                         testing::Values(Screen{{360, 640}, COLOR_BLUE, {"red", "green", "blue", "yellow"}},
+                                         Screen{{720, 1280}, COLOR_BLUE, {"red", "green", "blue", "yellow"}},
+                                         Screen{
+                                             {1080, 2340}, COLOR_RED, {"green", "yellow", "red", "blue"}}));
+
+using AnimationTest = ViewTest;
+
+TEST_F(AnimationTest, OneShotsShowAndLeaveNoTrace) {
+  place(1, 1, {1, 1, 4});
+  drawer.showProps(PROP_TYPE_SET_OBSTACLE, PROP_SUB_FINAL, {2, 1, 4});
+  const auto openBarrier = [&](int seat) {
+    drawer.noticeBarrierStateChanged(seat, true);
+    drawer.noticeBarrierStateChanged(seat, false);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> play;
+    int frames;
+    Vec2 where;
+  } shots[] = {
+      {"hit_left", [&] { drawer.hitChess(1, 1, {}, false); }, 28, {-192 - 40, 48}},
+      {"hit_right", [&] { drawer.hitChess(1, 1, {}, true); }, 28, {-192 + 40, 48}},
+      {"cry", [&] { drawer.showChessCry(2, 1); }, 14, {279.9F, 284.7F}},
+      {"corner", [&] { game.noticePlayerChessBeHit(3, 2); }, 20, {-279.9F - 38, -200.7F}},
+      {"arrival", [&] { drawer.chessReachDestnation(1, 1); }, 25, {0, 0}},
+      {"blink",
+       [&] {
+         game.startStopAni({2, 1, 4}, 1, 1);
+       },
+       12,
+       {48, 226}},
+      {"barrier1", [&] { openBarrier(1); }, 54, {-170, 0}},
+      {"barrier2", [&] { openBarrier(2); }, 54, {0, 170}},
+      {"barrier3", [&] { openBarrier(3); }, 54, {0, -170}},
+      {"barrier4", [&] { openBarrier(4); }, 54, {170, 0}},
+  };
+  const Picture rest(*this);
+  for (const auto& [name, play, frames, where] : shots) {
+    play();
+    frame(frames);
+    EXPECT_GT(Picture(*this, name).changes(rest, where, 12), 10) << name;
+    frame(89 - frames);
+    EXPECT_FALSE(game.isAnimating()) << name;
+    EXPECT_EQ(Picture(*this).changes(rest, where, 60), 0) << name;
+  }
+}
+
+TEST_F(AnimationTest, ABaseLightsUpInItsTurnAlsoAfterItLostAChessman) {
+  constexpr Vec2 kRim{-236.3F, 244.3F - 140};
+  const Picture dark(*this);
+  game.noticePlayerChessBeHit(1, 1);
+  frame(90);
+  drawer.noticePlayerTurn(1);
+  drawer.highlightPath();
+  frame();
+  EXPECT_GT(Picture(*this, "turn").changes(dark, kRim, 6), 10);
+  drawer.noticePlayerEndTurn();
+  EXPECT_EQ(Picture(*this).changes(dark, kRim, 6), 0);
+}
+
+TEST_F(AnimationTest, AHopLeavesTheGroundAndALowerChessmanStandsInFront) {
+  place(1, 1, {3, 1, 4});
+  place(3, 1, {3, 1, 5});
+  EXPECT_EQ(Picture(*this).hue({-48, -192 + 35}), "red");
+
+  place(1, 2, {1, 1, 3});
+  drawer.doMoveChess(match.player(1), 2, 3);
+  frame(19);
+  EXPECT_EQ(Picture(*this, "hop").hue(*game.chessPosition(1, 2) + Vec2(5, 54)), "red");
+}
+
+TEST_F(AnimationTest, NodesShareTheirImages) {
+  layOutMidGame();
+  std::set<const engine::TextureEntity*> textures;
+  for (const engine::RenderComponent* render : engine.scene.renders) {
+    if (const auto* image = render->GetParameter(engine::ShaderEntity::TEXTURE_DIFFUSE)) {
+      textures.insert(std::get<engine::TexturePtr>(*image).get());
+    }
+  }
+  EXPECT_GT(engine.scene.renders.size(), 300U);
+  EXPECT_LT(textures.size(), 45U);
+}
+
+}  // namespace
+}  // namespace kelsa::ludo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "ludo/view/ludo_table.h"
+
+namespace kelsa::ludo {
+
+using Events = test::LudoTable::Events;
+
+MATCHER_P2(IsAt, x, y, "") {
+  *result_listener << "at " << arg.x << ", " << arg.y;
+  return glm::distance(arg, Vec2(x, y)) < 1e-3F;
+}
+
+/// A table at the design width, where board space is design pixels. No test may leave an error in the log.
+class ViewTest : public testing::Test, protected test::LudoTable {
+ protected:
+  ViewTest() { open({750, 1700}); }
+  ~ViewTest() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
+};
+
+}  // namespace kelsa::ludo
