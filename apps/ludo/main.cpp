@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/ludo/script_host.h"
+#include "desktop/tasks/data_dir.h"
 
 namespace kelsa::ludo {
 namespace {
@@ -15,6 +16,7 @@ struct Options {
   std::string script;
   std::vector<int> size{720, 1280};
   std::uint32_t seed = 1;
+  std::string data_dir = desktop::defaultDataDir();
 };
 
 void declareOptions(CLI::App& app, Options& options) {
@@ -28,13 +30,9 @@ void declareOptions(CLI::App& app, Options& options) {
       ->check(CLI::Range(1, engine::kMaxTextureSide))
       ->option_text("WxH [720x1280]");
   app.add_option("--seed", options.seed, "Seed of everything random")->capture_default_str();
-}
-
-/// The folder behind "root:".
-fs::path cacheFolder() {
-  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) return fs::path(cache) / "kelsa";
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / ".cache" / "kelsa";
+  app.add_option("--data-dir", options.data_dir, "Where the game keeps its files")
+      ->type_name("DIR")
+      ->capture_default_str();
 }
 
 void runScript(Log& log, const Options& options) {
@@ -45,9 +43,10 @@ void runScript(Log& log, const Options& options) {
       throw std::runtime_error("cannot read the script " + options.script);
     }
   }
-  const ScriptSettings settings{.size = {options.size[0], options.size[1]},
-                                .folders = engine::Folders::besideProgram(cacheFolder()),
-                                .seed = options.seed};
+  const ScriptSettings settings{
+      .size = {options.size[0], options.size[1]},
+      .folders = engine::Folders::besideProgram(desktop::sharedFolder(options.data_dir)),
+      .seed = options.seed};
   ScriptHost(log, settings, std::cout).run(file.is_open() ? file : std::cin);
 }
 

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/tasks/host_tasks.h"
+
 namespace kelsa::ludo {
 namespace {
 
@@ -45,6 +47,10 @@ void ScriptHost::obey(std::string_view line) {
 
 void ScriptHost::SendDataWithCode(int code, std::string_view text) {
   print({{"code", code}, {"text", text}});
+}
+
+void ScriptHost::DoTaskInApp(int opid, std::string_view text) {
+  desktop::startTask(context_, opid, text);
 }
 
 void ScriptHost::execute(const script::Data& data) {

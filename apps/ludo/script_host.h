@@ -40,7 +40,7 @@ class ScriptHost : private host::GameApp::Logic {
   void InitFinished(std::string_view /*text*/) override {}
   void SurfaceUpdated() override {}
   void SendDataWithCode(int code, std::string_view text) override;
-  void DoTaskInApp(int /*opid*/, std::string_view /*text*/) override {}
+  void DoTaskInApp(int opid, std::string_view text) override;
 
   void execute(const script::Data& data);
   void execute(const script::Frames& frames);

@@ -9,6 +9,12 @@ using namespace engine;
 RenderNode::RenderNode(Context& context)
     : TransNode(context), render(&node->add<RenderComponent>(context.engine)) {}
 
+void RenderNode::RigidBodyComponent(ShapeType shape, float mass) {
+  if (rigid) return;
+  TransNode::RigidBodyComponent(
+      fitShape(shape, render->GetOriginalBindBox(), GetVertexStream(), GetIndexStream()), mass);
+}
+
 void RenderNode::PushTextureMetadata(Slot slot, const std::string& path, TextureWrap wrap) {
   render->PushMetadata(RenderObjectTextureMetadata{slot, {path, {wrap}}});
 }

@@ -10,6 +10,9 @@ class RenderNode : public TransNode {
  public:
   explicit RenderNode(Context& context);
 
+  /// A body with a shape that fits the mesh; see engine::fitShape.
+  void RigidBodyComponent(engine::ShapeType shape, float mass);
+
   /// Queues an image file for a slot; call it before CreateResource.
   void PushTextureMetadata(engine::Slot slot, const std::string& path,
                            engine::TextureWrap wrap = engine::TextureWrap::TW_REPEAT);

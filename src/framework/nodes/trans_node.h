@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/physics/rigid_body_component.h"
+#include "engine/physics/spring_joint_component.h"
 #include "engine/scene/transform_component.h"
 #include "framework/nodes/virtual_node.h"
 
@@ -29,7 +31,14 @@ class TransNode : public VirtualNode {
   [[nodiscard]] Vec3 GetWorldPosition() const { return trans->GetWorldPosition(); }
   [[nodiscard]] Quat GetWorldRotation() const { return trans->GetWorldRotation(); }
 
+  /// Gives the node its body; later calls do nothing.
+  void RigidBodyComponent(engine::CollisionShape shape, float mass);
+  /// Ties the body to another node; later calls do nothing. Throws std::logic_error without a body.
+  void SpringJointComponent(VirtualNode& other, Vec3 anchor = {});
+
   engine::TransformComponent* trans;
+  engine::RigidBodyComponent* rigid = nullptr;
+  engine::SpringJointComponent* spring = nullptr;
   Vec3& position = own_position_;  ///< As last set through this wrapper; zero at first.
   Vec3& scale = own_scale_;        ///< Likewise.
 
