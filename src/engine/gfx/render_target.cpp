@@ -40,7 +40,6 @@ RenderTargetEntity::RenderTargetEntity(Graphics& graphics, const RenderTargetMet
   framebuffer_ = storage_->framebuffer.id();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   if (!storage_->color) attachColor(names, *storage_, size());
-  if (metadata_.depth && !storage_->depth) attachDepth(names, *storage_, size());
   glBindFramebuffer(GL_FRAMEBUFFER, pushed);
   attachment_ = std::make_shared<TextureEntity>(storage_->color.id(), size(), metadata_.sampling, storage_);
 }
@@ -68,6 +67,8 @@ void RenderTargetEntity::clearColor() {
 
 void RenderTargetEntity::clearDepthAndStencil() {
   PushRenderTarget();
+  // Made on first use: while there is none, a software renderer can skip what an opaque picture covers.
+  if (metadata_.depth && storage_ && !storage_->depth) attachDepth(graphics_.activate(), *storage_, size());
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }

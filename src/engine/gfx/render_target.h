@@ -13,7 +13,7 @@ struct RenderTargetMetadata {
   IVec2 size{};  ///< Brought into the range 1 to kMaxTextureSide.
   SwapTag tag = SwapTag::Unique;
   Vec4 clear_color{0.0F};
-  bool depth = false;  ///< With a depth-stencil attachment.
+  bool depth = false;  ///< With a depth-stencil attachment, from its first clear on.
   Sampling sampling;
 };
 

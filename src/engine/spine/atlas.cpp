@@ -1,5 +1,7 @@
 #include "engine/spine/atlas.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/spine/field.h"
@@ -17,13 +19,20 @@ Region readRegion(const Field& field, Vec2 sheet) {
   return {{corner / sheet, end / sheet}, size};
 }
 
+/// In its shortest form, so that atlases in different folders can share one texture.
+std::string besideFile(std::string_view file, const std::string& name) {
+  const std::string_view scheme = file.substr(0, file.find(':') + 1);
+  const auto folder = std::filesystem::path(file.substr(scheme.size())).parent_path();
+  return std::string(scheme) + (folder / name).lexically_normal().string();
+}
+
 }  // namespace
 
 Atlas Atlas::parse(std::string_view text, std::string_view file) {
   const nlohmann::json document = Field::parse(text, file);
   const Field root(document, file);
   Atlas atlas;
-  atlas.image = std::string(file.substr(0, file.find_last_of("/:") + 1)) + root["image"].text();
+  atlas.image = besideFile(file, root["image"].text());
   const Vec2 sheet = root["size"].pair();
   for (const auto& [name, field] : root["regions"].members()) atlas.regions[name] = readRegion(field, sheet);
   return atlas;

@@ -19,7 +19,7 @@ struct Atlas {
   /// `file` is the resource path the text came from. Throws ResourceError naming the file and the key.
   static Atlas parse(std::string_view text, std::string_view file);
 
-  std::string image;  ///< A resource path in the folder of the atlas.
+  std::string image;  ///< A resource path.
   std::map<std::string, Region> regions;
 };
 

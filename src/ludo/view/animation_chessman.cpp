@@ -55,10 +55,13 @@ auto AnimationChessman::useChessSkin(std::string_view chessSkin) const -> std::o
 }
 
 void AnimationChessman::loadBody(playercolor color, std::string_view chessSkin) {
-  const auto skin = useChessSkin(chessSkin);
-  const SpineResource resource =
-      skin ? SpineResource{(*skin)[color].atlas, (*skin)[color].skel} : LudoDefined::move_chess[color];
-  body_ = stage_.skeleton(resource, L_PLAYER, kBodyOffset * stage_.scale());
+  const Vec2 offset = kBodyOffset * stage_.scale();
+  if (const auto skin = useChessSkin(chessSkin)) {
+    body_ = stage_.skeleton({(*skin)[color].atlas, (*skin)[color].skel}, L_PLAYER, offset);
+  }
+  // A skin that does not load must not leave the chessman invisible.
+  if (!body_ || !body_->render->mesh())
+    body_ = stage_.skeleton(LudoDefined::move_chess[color], L_PLAYER, offset);
 }
 
 bool AnimationChessman::Update(double timespan) {

@@ -57,6 +57,8 @@ class SkeletonTest : public testing::Test {
 TEST_F(SkeletonTest, BindPoseLaysRegionsOutThroughTheBoneTree) {
   EXPECT_EQ(Atlas::parse(kAtlas, "docs:a/arm.atlas").image, "docs:a/arm.png");
   EXPECT_EQ(Atlas::parse(kAtlas, "docs:arm.atlas").image, "docs:arm.png");
+  EXPECT_EQ(Atlas::parse(R"({"image": "../all.png", "size": [1, 1], "regions": {}})", "docs:a/b.atlas").image,
+            "docs:all.png");
   ASSERT_EQ(quads().size(), 1U);
   EXPECT_THAT(quads()[0].corners,
               testing::ElementsAre(IsAt(105, -5), IsAt(115, -5), IsAt(105, 15), IsAt(115, 15)));

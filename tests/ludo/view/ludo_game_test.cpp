@@ -156,7 +156,8 @@ TEST_F(ChessmanTest, ASkinCountsOnlyWithAllEightFiles) {
 
   drawer.refreshChessPos({{1, {{1, {.chessSkin = skin.path().string() + "/"}}}}});
   drawer.showChessCry(1, 1);
-  EXPECT_EQ(settle(), Events{"cried 1-1"}) << "a broken skin does not hold the match up";
+  frame(30);
+  EXPECT_TRUE(drawer.isAnimating()) << "the usual pawn stands in for a broken skin";
   EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("chess_red.atlas")));
   log.errors.clear();
 }

@@ -3,7 +3,8 @@
 #include <utility>
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
+
+#include "desktop/tasks/host_tasks.h"
 
 namespace kelsa::test {
 
@@ -17,14 +18,6 @@ std::string soundEvent(const RecordingHost::Message& message) {
   const char* verb = message.code == SUB_STOP_SOUND ? "stop" : text.find("-1") == text.npos ? "play" : "loop";
   const std::size_t name = text.rfind(':') + 1;
   return fmt::format("{} {}", verb, text.substr(name, text.size() - name - 1));
-}
-
-engine::TextureStream greenBar() {
-  engine::TextureStream bar({220, 30}, engine::PixelFormat::R8G8B8A8);
-  for (int y = 9; y < 21; ++y) {
-    for (int x = 70; x < 150; ++x) std::ranges::copy(std::array{85, 154, 61, 255}, bar.at(x, y));
-  }
-  return bar;
 }
 
 }  // namespace
@@ -96,10 +89,8 @@ void LudoTable::place(int seat, int chess_id, Pos pos) {
 void LudoTable::showNames() {
   int seat = 0;
   for (const char* name : {"Amara", "Jonas", "You", "Mei Ling"}) drawer.showPlayerName(++seat, name, false);
-  for (const auto& [opid, text] : std::exchange(host.tasks, {})) {
-    engine::writePng(greenBar(), root.write(nlohmann::json::parse(text).at("dest").get<std::string>(), ""));
-    context.g_callbackhandle->onAppTaskFinish(opid, true, "");
-  }
+  for (const auto& [opid, text] : std::exchange(host.tasks, {})) desktop::startTask(context, opid, text);
+  frame();
 }
 
 void LudoTable::layOutMidGame() {

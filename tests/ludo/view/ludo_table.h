@@ -57,7 +57,7 @@ class LudoTable : public World {
   void open(IVec2 size, ludo::playercolor seat3 = ludo::COLOR_BLUE);
   /// In the model and on screen.
   void place(int seat, int chess_id, ludo::Pos pos);
-  /// Shows the four names, with the host's part played by a plain bar.
+  /// Shows four names, drawn as the desktop host draws them.
   void showNames();
   /// Stacks, eight props, names, a lit base and two chessmen to choose from.
   void layOutMidGame();

@@ -115,7 +115,9 @@ TEST_P(PictureTest, RankAndLeaveMarksShowThroughTheBases) {
     EXPECT_EQ(picture.hue(centre + Vec2(120, 30)), GetParam().hues[seat - 1]);
   }
   EXPECT_EQ(picture.hue({-237.9F - 25, -242.7F}), "yellow") << "gold";
-  EXPECT_EQ(picture.hue({-241, -342}), "green") << "a name";
+  float darkest = 255;
+  for (int x = -261; x < -221; ++x) darkest = std::min(darkest, picture.at({x, -342}).b);
+  EXPECT_LT(darkest, 150) << "a name";
   EXPECT_EQ(picture.hue({-241 + 80, -342}), "pale") << "on its plate";
 }
 
