@@ -6,6 +6,8 @@
 
 #include "apps/ludo/script_host.h"
 #include "desktop/tasks/data_dir.h"
+#include "ludo/match/dev/logic_checks.h"
+#include "ludo/match/dev/main_old.h"
 
 namespace kelsa::ludo {
 namespace {
