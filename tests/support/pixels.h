@@ -48,6 +48,19 @@ int countPixels(const engine::TextureStream& image, const Predicate& holds) {
   return count;
 }
 
+/// The smallest rectangle around the pixels that `holds(Rgba)` is true for, from the top-left corner.
+template <class Predicate>
+Rect boundsOfPixels(const engine::TextureStream& image, const Predicate& holds) {
+  Rect bounds{image.size, {}};
+  for (int y = 0; y < image.size.y; ++y) {
+    for (int x = 0; x < image.size.x; ++x) {
+      if (!holds(pixelAt(image, x, y))) continue;
+      bounds = {glm::min(bounds.min, Vec2(x, y)), glm::max(bounds.max, Vec2(x + 1, y + 1))};
+    }
+  }
+  return bounds;
+}
+
 /// Matches a colour whose channels each differ by at most `tolerance`.
 MATCHER_P2(IsColor, expected, tolerance, "is near " + testing::PrintToString(expected)) {
   return std::ranges::equal(arg, expected, [&](int a, int b) { return std::abs(a - b) <= tolerance; });

@@ -6,6 +6,11 @@
 
 #include "desktop/tasks/canvas.h"
 
+// Fontconfig keeps its patterns behind offsets, which the leak sanitizer cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig";
+}
+
 namespace kelsa::desktop {
 namespace {
 

@@ -21,7 +21,9 @@ SpringJointComponent::~SpringJointComponent() {
 
 void SpringJointComponent::ConnectBody(Node& other, Vec3 anchor) {
   RigidBodyComponent* own = node() ? node()->find<RigidBodyComponent>() : nullptr;
-  if (!own || &other == node()) throw std::logic_error("a spring ties its node's body to another node");
+  if (!own || &other == node() || !other.transform()) {
+    throw std::logic_error("a spring ties its node's body to another node that has a transform");
+  }
   disconnect();
   other_ = other.find<RigidBodyComponent>();
   if (!other_) other_ = &other.add<RigidBodyComponent>(engine_);

@@ -19,7 +19,7 @@ class SpringJointComponent : public Component {
   ~SpringJointComponent() override;
 
   /// `anchor` is a point in this node's frame. If `other` has no body, it gets one without shape or mass.
-  /// Throws std::logic_error unless this component's node has a body and is not `other`.
+  /// Throws std::logic_error unless this component's node has a body and `other` is another with a transform.
   void ConnectBody(Node& other, Vec3 anchor = {});
 
   float frequency = 2.0F;  ///< Swings a second.

@@ -14,7 +14,8 @@ std::optional<Glyph> GlyphPage::add(const GlyphImage& image) {
   const IVec2 corner = pen_.x + size.x <= side ? pen_ : IVec2(0, next_row_);
   if (corner.x + size.x > side || corner.y + size.y > side) return std::nullopt;
 
-  for (int y = 0; y < size.y; ++y) std::memcpy(pixels_->at(corner.x, corner.y + y), image.field.at(0, y), size.x);
+  for (int y = 0; y < size.y; ++y)
+    std::memcpy(pixels_->at(corner.x, corner.y + y), image.field.at(0, y), size.x);
   texture_->SubstituteTextureBuffer(pixels_);
   pen_ = {corner.x + size.x, corner.y};
   next_row_ = std::max(next_row_, corner.y + size.y);

@@ -27,7 +27,8 @@ std::map<char32_t, GlyphRect> readTable(const FileSystem& files, const std::stri
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const json& row = rows[i];
     if (!isRow(row)) {
-      throw ResourceError(fmt::format("{}: [{}] is not a character code and four numbers from 0 to 1", path, i));
+      throw ResourceError(
+          fmt::format("{}: [{}] is not a character code and four numbers from 0 to 1", path, i));
     }
     table[row[0].get<std::uint32_t>()] = {row[1], row[2], row[3], row[4]};
   }

@@ -13,7 +13,8 @@ namespace kelsa::engine {
 class Text {
  public:
   Text() = default;
-  Text(std::vector<Glyph> glyphs, TexturePtr texture) : glyphs_(std::move(glyphs)), texture_(std::move(texture)) {}
+  Text(std::vector<Glyph> glyphs, TexturePtr texture)
+      : glyphs_(std::move(glyphs)), texture_(std::move(texture)) {}
 
   [[nodiscard]] const std::vector<Glyph>& GetGlyphList() const { return glyphs_; }
   [[nodiscard]] const TexturePtr& GetTextureEntity() const { return texture_; }

@@ -19,9 +19,11 @@ constexpr int kMaxRimPoints = 65535;
 
 CircleNode::CircleNode(Context& context)
     : RenderNode(context),
-      radius_slot_(context.engine.graphics.materials.NewParameterSlot(SlotKind::ATTRIBUTE, "ATTRIBUTE_RADIUS")) {}
+      radius_slot_(
+          context.engine.graphics.materials.NewParameterSlot(SlotKind::ATTRIBUTE, "ATTRIBUTE_RADIUS")) {}
 
-bool CircleNode::CreateResource(Vec2 centeroffset, float radius, int pointcount, const std::string& material) {
+bool CircleNode::CreateResource(Vec2 centeroffset, float radius, int pointcount,
+                                const std::string& material) {
   if (pointcount < 1 || pointcount > kMaxRimPoints) {
     context_.log.ERROR(fmt::format("a circle of {} points: it may have 1 to {}", pointcount, kMaxRimPoints));
     return false;
@@ -41,7 +43,8 @@ bool CircleNode::CreateResource(Vec2 centeroffset, float radius, int pointcount,
     indices.push_back(i);
   }
   indices.push_back(1);
-  return RenderNode::CreateResource(material, RenderMode::RM_TRIANGLE_FAN, std::move(vertices), std::move(indices));
+  return RenderNode::CreateResource(material, RenderMode::RM_TRIANGLE_FAN, std::move(vertices),
+                                    std::move(indices));
 }
 
 }  // namespace kelsa::dorviknode

@@ -19,7 +19,9 @@ class CircleRender {
   void SetShow(bool show) { render_.setRenderProperty(engine::RenderProperty::RP_SHOW, show); }
   void SetLocalPosition(Vec3 pos) { trans_.SetLocalPosition(pos); }
   void SetLocalScale(Vec3 scale) { trans_.SetLocalScale(scale); }
-  void SetParameter(engine::Slot slot, engine::Parameter value) { render_.SetParameter(slot, std::move(value)); }
+  void SetParameter(engine::Slot slot, engine::Parameter value) {
+    render_.SetParameter(slot, std::move(value));
+  }
   void SetSequence(int s) { render_.SetSequence(s); }
   [[nodiscard]] engine::Node& GetNode() { return node_; }
 

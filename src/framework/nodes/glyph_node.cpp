@@ -18,7 +18,8 @@ void GlyphMesh::add(const Rect& box, Vec4 uv, Vec4 color) {
   // The materials know a corner by its place in this order.
   for (const bool right : {false, true}) {
     for (const bool top : {true, false}) {
-      vertices.PushVertexData(ATTRIBUTE_POSITION, Vec2(right ? box.max.x : box.min.x, top ? box.max.y : box.min.y));
+      vertices.PushVertexData(ATTRIBUTE_POSITION,
+                              Vec2(right ? box.max.x : box.min.x, top ? box.max.y : box.min.y));
       vertices.PushVertexData(ATTRIBUTE_COORDNATE0, Vec2(right ? uv.z : uv.x, top ? uv.y : uv.w));
       vertices.PushVertexData(ATTRIBUTE_COLOR0, color);
     }

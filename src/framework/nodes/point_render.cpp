@@ -12,7 +12,8 @@ PointRender::PointRender(Context& context, std::size_t count, Vec4 color)
   render_.PushMetadata(PathMetadata{"comm:documents/material/pointrender.material"});
   render_.PushMetadata(RenderObjectMeshMetadate{RenderMode::RM_POINTS, vertexstream_});
   render_.CreateResource();
-  render_.SetParameter(context.engine.graphics.materials.NewParameterSlot(SlotKind::UNIFORM, "POINT_COLOR"), color);
+  render_.SetParameter(context.engine.graphics.materials.NewParameterSlot(SlotKind::UNIFORM, "POINT_COLOR"),
+                       color);
 }
 
 void PointRender::Update(std::span<const Vec2> points) {

@@ -62,7 +62,8 @@ void BaseTextNode::CreateResource(std::string_view str, float size, Vec4 color, 
   TextSetEntity& set = context_.engine.subsystem<SharedTextSets>().of(font);
   const engine::Text line = set.GetText(set.InsertString(str), {glyphSize(size), 0}, false, false);
   addPass(context_.basedefine.fontmaterial);
-  createMesh(layOut(line.GetGlyphList(), max_width * kUnitsPerPixel, color / 255.0F), line.GetTextureEntity());
+  createMesh(layOut(line.GetGlyphList(), max_width * kUnitsPerPixel, color / 255.0F),
+             line.GetTextureEntity());
   SetLocalScale(static_cast<float>(context_.basedefine.globalscale));
 }
 

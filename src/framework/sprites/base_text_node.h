@@ -38,8 +38,8 @@ class BaseTextNode : public SpriteText<dorviknode::GlyphNode> {
  public:
   explicit BaseTextNode(Context& context) : SpriteText(context) {}
 
-  /// `size`, at most 127, and `max_width` are design pixels; the colour runs from 0 to 255. The text ends with
-  /// the glyph that reaches the width. Sets the scale to the global scale.
+  /// `size`, at most 127, and `max_width` are design pixels; the colour runs from 0 to 255. The text ends
+  /// with the glyph that reaches the width. Sets the scale to the global scale.
   void CreateResource(std::string_view str, float size, Vec4 color, const std::string& font, float max_width);
 
   void Clear() { SetShow(false); }

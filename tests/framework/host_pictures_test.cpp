@@ -1,0 +1,111 @@
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "framework/sprites/test_harness.h"
+#include "framework/utility.h"
+#include "support/pixels.h"
+#include "support/world.h"
+
+namespace kelsa {
+namespace {
+
+using namespace test;
+using nlohmann::json;
+
+struct HostPicturesTest : testing::Test {
+  HostPicturesTest() {
+    world.context.basedefine.designwidth = 32;
+    world.start({64, 64});
+  }
+
+  json task(int i) const { return json::parse(world.host.tasks.at(i).text); }
+
+  /// Completes a task with a picture of 8 x 4 pixels, or fails it.
+  void answer(int i, std::optional<Rgba> color) {
+    const auto file = world.root.path() / task(i)["dest"].get<std::string>();
+    std::filesystem::create_directories(file.parent_path());
+    if (color) engine::writePng(solidImage({8, 4}, *color), file);
+    world.context.g_callbackhandle->onAppTaskFinish(world.host.tasks[i].opid, color.has_value(), "");
+  }
+
+  void ask(BaseAppTextNode& label, const std::string& text) {
+    label.CreateResource(text, 22, {85, 154, 61, 255}, "F", 220.5, 2, true, [this] { ++ready; });
+  }
+
+  Rect shown(Rgba color) {
+    return boundsOfPixels(drawScreen(world.engine), [&](Rgba pixel) { return pixel == color; });
+  }
+
+  Rgba centre() { return pixelAt(drawScreen(world.engine), 32, 32); }
+
+  World world;
+  int ready = 0;
+};
+
+TEST_F(HostPicturesTest, ALabelIsAskedForUntilItsFileExists) {
+  BaseAppTextNode label(world.context);
+  ask(label, "Zoë");
+  label.SetShow(true);
+  EXPECT_EQ(task(0)["dest"], fmt::format("text/{}.png", hash("Zoë-22-85-154-61-255-F-220.5-2-true")));
+  answer(0, std::nullopt);
+  EXPECT_EQ(centre(), kBlack);
+
+  ask(label, "Zoë");
+  label.SetShow(false);
+  label.SetLocalPosition(Vec3(10, 20, 5));
+  label.SetLocalScale(4);
+  label.SetLocalScale(0.25F);
+  answer(1, kRed);
+  EXPECT_EQ(shown(kRed), (Rect{{34, 8}, {50, 16}}));
+  EXPECT_EQ(ready, 1);
+
+  BaseAppTextNode again(world.context);
+  ask(again, "Zoë");
+  EXPECT_EQ(centre(), kRed);
+  EXPECT_EQ(ready, 2);
+  EXPECT_EQ(world.host.tasks.size(), 2U);
+  again.Clear();
+  EXPECT_EQ(centre(), kBlack);
+}
+
+TEST_F(HostPicturesTest, AnAnswerThatNobodyWaitsForDoesNothing) {
+  BaseAppTextNode label(world.context);
+  ask(label, "old");
+  ask(label, "new");
+  ask(*std::make_unique<BaseAppTextNode>(world.context), "gone");
+  BaseNetImageNode(world.context).CreateResource("", "gone");
+  answer(1, kGreen);
+  for (const int late : {0, 2, 3}) answer(late, kRed);
+  EXPECT_EQ(centre(), kGreen);
+  EXPECT_EQ(ready, 1);
+}
+
+TEST_F(HostPicturesTest, ADownloadTakesThePlaceOfTheDefaultImage) {
+  engine::writePng(solidImage({8, 4}, kBlue), world.root.path() / "default.png");
+  dorviknode::TransNode root(world.context);
+  root.SetLocalPosition(8, 0, 0);
+  BaseNetImageNode avatar(world.context);
+  avatar.CreateResource("root:default.png", "u", 100, 50, &root);
+  root.AttachNode(avatar);
+  avatar.SetLocalPosition(Vec3(0, 8, 0));
+  avatar.SetLocalScale(2);
+  avatar.SetLayer(3);
+  avatar.SetShow(true);
+  const Rect place{{24, 16}, {56, 32}};
+  EXPECT_EQ(shown(kBlue), place);
+  EXPECT_EQ(task(0)["dest"], fmt::format("avatar/{}.png", hash("root:default.png-u-100-50")));
+
+  answer(0, kRed);
+  EXPECT_EQ(shown(kRed), place);
+  EXPECT_EQ(avatar.image->GetBindBox().min.z, -30000);
+
+  avatar.SetShow(false);
+  BaseNetImageNode cached(world.context);
+  cached.CreateResource("root:default.png", "u", 100, 50);
+  cached.SetShow(true);
+  EXPECT_EQ(centre(), kRed);
+  EXPECT_EQ(world.host.tasks.size(), 1U);
+}
+
+}  // namespace
+}  // namespace kelsa
