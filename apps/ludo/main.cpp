@@ -1,13 +1,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <random>
 
 #include <CLI/CLI.hpp>
 
+#include "apps/ludo/play/play_command.h"
 #include "apps/ludo/script_host.h"
 #include "desktop/tasks/data_dir.h"
-#include "ludo/match/dev/logic_checks.h"
-#include "ludo/match/dev/main_old.h"
 
 namespace kelsa::ludo {
 namespace {
@@ -15,55 +15,116 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Options {
-  std::string script;
-  std::vector<int> size{720, 1280};
-  std::uint32_t seed = 1;
-  std::string data_dir = desktop::defaultDataDir();
+  play::PlayOptions play{.data_dir = desktop::defaultDataDir()};
+  std::optional<std::string> script;
+  std::vector<int> size;
+  std::optional<std::uint32_t> seed;
 };
 
+/// An option that takes one of a few words; the first is the default.
+template <class Value>
+CLI::Option* addChoice(CLI::App& app, const std::string& name, Value& target,
+                       const std::vector<std::pair<std::string, Value>>& words,
+                       const std::string& description) {
+  const auto store = [&target, words](const std::string& word) {
+    target = std::ranges::find(words, word, &std::pair<std::string, Value>::first)->second;
+  };
+  return app.add_option_function<std::string>(name, store, description)
+      ->check(CLI::IsMember(words))
+      ->type_name("WORD")
+      ->default_str(words.front().first);
+}
+
+void declareMatchOptions(CLI::App& app, play::PlayOptions& options) {
+  play::Setup& setup = options.setup;
+  const std::array new_match{
+      addChoice(app, "--mode", setup.mode,
+                {{"computer", GAME_VS_COMPUTER},
+                 {"local", GAME_VS_LOCAL},
+                 {"online", GAME_VS_ONLINE},
+                 {"audience", GAME_VS_AUDIENCE}},
+                "Play the computer, friends at this screen or a stand-in server, or watch"),
+      addChoice(app, "--game", setup.game,
+                {{"classic", GAME_TYPE_LUDO_CLASSIC}, {"magic", GAME_MAGIC}, {"quick", GAME_QUICK}},
+                "Magic adds props; in a quick match one piece wins"),
+      app.add_option("--players", setup.players, "How many seats are taken")
+          ->check(CLI::IsMember({2, 3, 4}))
+          ->capture_default_str(),
+      addChoice(app, "--color", setup.color,
+                {{"blue", COLOR_BLUE}, {"red", COLOR_RED}, {"green", COLOR_GREEN}, {"yellow", COLOR_YELLOW}},
+                "Your colour, at the bottom left"),
+      app.add_option("--name", setup.names, "Your name; give it again for the next seats clockwise")
+          ->allow_extra_args(false)};
+  CLI::Option* resume = app.add_flag("--resume", options.resume, "Continue the saved match");
+  for (CLI::Option* option : new_match) resume->excludes(option);
+}
+
 void declareOptions(CLI::App& app, Options& options) {
-  app.add_flag("--headless")->description("Run without a window")->required();
-  app.add_option("--script", options.script, "JSON commands, one a line; - is standard input")
-      ->type_name("FILE")
-      ->required();
+  play::PlayOptions& play = options.play;
+  declareMatchOptions(app, play);
+  app.add_option("--seed", options.seed, "Seed of everything random [a new one; 1 with --headless]");
+  app.add_flag("--mute", play.mute, "No sound");
+  app.add_option("--data-dir", play.data_dir, "Where the game keeps its files")
+      ->type_name("DIR")
+      ->capture_default_str();
   app.add_option("--size", options.size, "Screen size in pixels")
       ->delimiter('x')
       ->expected(2)
       ->check(CLI::Range(1, engine::kMaxTextureSide))
-      ->option_text("WxH [720x1280]");
-  app.add_option("--seed", options.seed, "Seed of everything random")->capture_default_str();
-  app.add_option("--data-dir", options.data_dir, "Where the game keeps its files")
-      ->type_name("DIR")
-      ->capture_default_str();
+      ->option_text("WxH [750x1180; 720x1280 with --script]");
+  app.add_flag("--autoplay", play.autoplay, "Let the program click for the people");
+  CLI::Option* headless = app.add_flag("--headless", play.headless, "Run without a window, at full speed");
+  CLI::Option* screenshot =
+      app.add_option("--screenshot", play.screenshot, "Save the last frame as a PNG file")->type_name("FILE");
+  CLI::Option* frames = app.add_option("--frames", play.frames, "Stop after this many frames")
+                            ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""))
+                            ->type_name("N");
+  app.add_option("--script", options.script,
+                 "Obey JSON commands, one a line, instead of playing; - is standard input")
+      ->type_name("FILE")
+      ->needs(headless)
+      ->excludes(screenshot, frames);
 }
 
-void runScript(Log& log, const Options& options) {
+SessionSettings sessionSettings(const Options& options) {
+  SessionSettings settings = options.script ? SessionSettings() : options.play.session;
+  if (!options.size.empty()) settings.size = {options.size[0], options.size[1]};
+  settings.folders = engine::Folders::besideProgram(desktop::sharedFolder(options.play.data_dir));
+  settings.seed = options.seed.value_or(options.play.headless ? 1 : std::random_device()() % 1'000'000);
+  return settings;
+}
+
+void runScript(Log& log, const SessionSettings& settings, const std::string& script) {
   std::ifstream file;
-  if (options.script != "-") {
-    file.open(options.script);
-    if (!file || fs::is_directory(options.script)) {
-      throw std::runtime_error("cannot read the script " + options.script);
-    }
+  if (script != "-") {
+    file.open(script);
+    if (!file || fs::is_directory(script)) throw std::runtime_error("cannot read the script " + script);
   }
-  const ScriptSettings settings{
-      .size = {options.size[0], options.size[1]},
-      .folders = engine::Folders::besideProgram(desktop::sharedFolder(options.data_dir)),
-      .seed = options.seed};
   ScriptHost(log, settings, std::cout).run(file.is_open() ? file : std::cin);
+}
+
+void run(Log& log, Options options) {
+  options.play.session = sessionSettings(options);
+  if (options.script) return runScript(log, options.play.session, *options.script);
+  log.threshold = LogLevel::Warning;  // The game logs every message, which is nothing for a player to read.
+  play::runPlay(log, options.play, std::cout);
 }
 
 }  // namespace
 }  // namespace kelsa::ludo
 
 int main(int argc, char** argv) {
-  CLI::App app("Ludo for four seats");
+  CLI::App app("Ludo for two to four. With no options, you play three computer seats.");
+  app.failure_message([](const CLI::App*, const CLI::Error& error) {
+    return std::string("error: ") + error.what() + " (see --help)\n";
+  });
   kelsa::ludo::Options options;
   kelsa::ludo::declareOptions(app, options);
   CLI11_PARSE(app, argc, argv);
 
   kelsa::Log log;
   try {
-    kelsa::ludo::runScript(log, options);
+    kelsa::ludo::run(log, options);
   } catch (const std::exception& error) {
     log.ERROR(error.what());
     return EXIT_FAILURE;

@@ -36,7 +36,8 @@ Vec2 ConfirmBox::buttonPoint(AlertButton button, Vec2 cell_centre, bool flip, fl
 void ConfirmBox::show(Pos pos, Vec2 cell_centre, bool flip) {
   pos_ = pos;
   centre_ = boxCentre(cell_centre, flip, stage_.scale());
-  for (const auto& [button, answer] : {std::pair{cancel_.get(), AlertButton::Cancel}, {sure_.get(), AlertButton::Sure}}) {
+  for (const auto& [button, answer] :
+       {std::pair{cancel_.get(), AlertButton::Cancel}, {sure_.get(), AlertButton::Sure}}) {
     button->SetLocalPosition(Vec3(buttonPoint(answer, cell_centre, flip, stage_.scale()), 0));
     button->SetLocalRotation(flip ? kHalfTurn : 0);
     button->SetShow(true);

@@ -33,11 +33,14 @@ Vec2 baseShift(int boardid) {
 Vec2 SubBoard::designPoint(float rot, int boardid, Cell cell, GridPos spot) {
   if (cell == kFinish) return turned(kFinalPoint, rot);
   if (cell != kHome) return turned(kPathOrigin + gridStep(cell.x, cell.y) * kCellSize, rot);
-  return turned(GetBaseOffset() + gridStep(spot.row, spot.column) * GetBaseCellSize(), rot) + baseShift(boardid);
+  return turned(GetBaseOffset() + gridStep(spot.row, spot.column) * GetBaseCellSize(), rot) +
+         baseShift(boardid);
 }
 
 SubBoard::SubBoard(Stage stage, float rot, int boardid) : stage_(stage) {
-  const auto place = [&](Cell cell, GridPos spot = {}) { return designPoint(rot, boardid, cell, spot) * stage.scale(); };
+  const auto place = [&](Cell cell, GridPos spot = {}) {
+    return designPoint(rot, boardid, cell, spot) * stage.scale();
+  };
   finalpoint_ = place(kFinish);
   auto next = path_.begin();
   for (int r = 1; r <= kRows; ++r) {
