@@ -85,7 +85,7 @@ void paintWaitingDie(Painter& painter, const Table& table) {
       die.scale += 0.07F * beat;
     }
   }
-  paintFace(painter, color, tinted("emblem", color), die);
+  paintFace(painter, color, "host/cube", die);
 }
 
 /// It hops twice, turns once and shows its faces ever more slowly.

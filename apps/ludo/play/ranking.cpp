@@ -21,7 +21,7 @@ float scatter(double number, double stride) {
 void paintConfetti(Painter& painter, double seconds) {
   const Vec2 half = glm::abs(painter.fromScreen({0, 0})) + 30.0F;
   for (int i = 0; i < kConfettiCount; ++i) {
-    const double fallen = seconds * (0.22 + 0.14 * scatter(i, 0.382)) - scatter(i, 0.755);
+    const double fallen = seconds * (0.22 + 0.14 * scatter(i, 0.382)) - scatter(i, 0.7071);
     if (fallen < 0) continue;
     const float sway = 2 * pulse(seconds + i, 2.3) - 1;
     painter.image(
