@@ -8,6 +8,8 @@
 #include "apps/ludo/play/play_command.h"
 #include "apps/ludo/script_host.h"
 #include "desktop/tasks/data_dir.h"
+#include "ludo/match/dev/logic_checks.h"
+#include "ludo/match/dev/main_old.h"
 
 namespace kelsa::ludo {
 namespace {
@@ -19,6 +21,9 @@ struct Options {
   std::optional<std::string> script;
   std::vector<int> size;
   std::optional<std::uint32_t> seed;
+  bool dev_entry = false;
+  bool replay = false;
+  bool logic_checks = false;
 };
 
 /// An option that takes one of a few words; the first is the default.
@@ -59,39 +64,73 @@ void declareMatchOptions(CLI::App& app, play::PlayOptions& options) {
   for (CLI::Option* option : new_match) resume->excludes(option);
 }
 
-void declareOptions(CLI::App& app, Options& options) {
+void declareDevelopmentOptions(CLI::App& app, Options& options) {
+  CLI::Option* script =
+      app.add_option("--script", options.script, "Obey JSON commands, one a line, instead of playing; - is standard input")
+          ->type_name("FILE")
+          ->needs("--headless")
+          ->excludes("--screenshot", "--frames");
+  addChoice(app, "--entry", options.dev_entry, {{"main", false}, {"dev", true}},
+            "The game's entry object, or the one for development")->needs(script);
+  addChoice(app, "--platform", options.play.session.platform,
+            {{"android", Platform::Android}, {"ios", Platform::Ios}, {"windows", Platform::Windows}},
+            "The host's profile; only android gets messages")->needs(script);
+  app.add_flag("--replay", options.replay, "With --entry dev: replay the log in ./opeartion.txt");
+  app.add_flag("--logic-checks", options.logic_checks, "Print the checks of the board model and stop");
+}
+
+void declareHostOptions(CLI::App& app, Options& options) {
   play::PlayOptions& play = options.play;
-  declareMatchOptions(app, play);
   app.add_option("--seed", options.seed, "Seed of everything random [a new one; 1 with --headless]");
   app.add_flag("--mute", play.mute, "No sound");
-  app.add_option("--data-dir", play.data_dir, "Where the game keeps its files")
-      ->type_name("DIR")
-      ->capture_default_str();
+  app.add_option("--data-dir", play.data_dir, "Where the game keeps its files")->type_name("DIR")->capture_default_str();
   app.add_option("--size", options.size, "Screen size in pixels")
       ->delimiter('x')
       ->expected(2)
       ->check(CLI::Range(1, engine::kMaxTextureSide))
       ->option_text("WxH [750x1180; 720x1280 with --script]");
   app.add_flag("--autoplay", play.autoplay, "Let the program click for the people");
-  CLI::Option* headless = app.add_flag("--headless", play.headless, "Run without a window, at full speed");
-  CLI::Option* screenshot =
-      app.add_option("--screenshot", play.screenshot, "Save the last frame as a PNG file")->type_name("FILE");
-  CLI::Option* frames = app.add_option("--frames", play.frames, "Stop after this many frames")
-                            ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""))
-                            ->type_name("N");
-  app.add_option("--script", options.script,
-                 "Obey JSON commands, one a line, instead of playing; - is standard input")
-      ->type_name("FILE")
-      ->needs(headless)
-      ->excludes(screenshot, frames);
+  app.add_flag("--headless", play.headless, "Run without a window, at full speed");
+  app.add_option("--screenshot", play.screenshot, "Save the last frame as a PNG file")->type_name("FILE");
+  app.add_option("--frames", play.frames, "Stop after this many frames")
+      ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""))
+      ->type_name("N");
+}
+
+void declareOptions(CLI::App& app, Options& options) {
+  app.option_defaults()->group("The match");
+  declareMatchOptions(app, options.play);
+  app.option_defaults()->group("The host");
+  declareHostOptions(app, options);
+  app.option_defaults()->group("Development");
+  declareDevelopmentOptions(app, options);
+}
+
+SessionSettings::Loader bundleLoader(const Options& options) {
+  if (!options.dev_entry) {
+    if (options.replay) throw std::runtime_error("--replay needs --entry dev");
+    return loadEntryModule;
+  }
+  // Standard output is kept for the script's answers.
+  return [replay = options.replay](Context& context) {
+    return std::make_unique<main_old>(context, replay, std::cerr);
+  };
 }
 
 SessionSettings sessionSettings(const Options& options) {
-  SessionSettings settings = options.script ? SessionSettings() : options.play.session;
+  SessionSettings settings = options.play.session;
+  settings.load_bundle = bundleLoader(options);
+  if (options.script) settings.size = SessionSettings().size;
   if (!options.size.empty()) settings.size = {options.size[0], options.size[1]};
   settings.folders = engine::Folders::besideProgram(desktop::sharedFolder(options.play.data_dir));
   settings.seed = options.seed.value_or(options.play.headless ? 1 : std::random_device()() % 1'000'000);
   return settings;
+}
+
+void runChecks(Log& log, const engine::Folders& folders) {
+  engine::Engine engine(log, {.folders = folders});
+  Context context(engine, {});
+  LogicChecks(context, std::cout).runAll();
 }
 
 void runScript(Log& log, const SessionSettings& settings, const std::string& script) {
@@ -105,6 +144,7 @@ void runScript(Log& log, const SessionSettings& settings, const std::string& scr
 
 void run(Log& log, Options options) {
   options.play.session = sessionSettings(options);
+  if (options.logic_checks) return runChecks(log, options.play.session.folders);
   if (options.script) return runScript(log, options.play.session, *options.script);
   log.threshold = LogLevel::Warning;  // The game logs every message, which is nothing for a player to read.
   play::runPlay(log, options.play, std::cout);

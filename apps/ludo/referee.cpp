@@ -30,6 +30,8 @@ std::vector<std::string> Referee::update(double seconds) {
     snapshot_due_ = true;
   }
   if (snapshot_due_) sendSnapshot();
+  // Not with the move before it: an audience keeps no more than five operations waiting.
+  if (echoed_) announceExpiry();
   if (echoed_ && waited_ >= settings_.beat) act();
   return std::exchange(outbox_, {});
 }
@@ -63,12 +65,14 @@ void Referee::roll(std::optional<int> chosen) {
   if (!awaitsRoll()) return;
   if (chosen && !(isDiceValue(*chosen) && board_.spendProp(PROP_TYPE_SET_DICE))) return;
   cancelFence();
+  announceExpiry();
   showDice(chosen ? *chosen : board_.throwDie());
 }
 
 void Referee::useFence() {
   if (!awaitsRoll() || placing_fence_ || heldProps(PROP_TYPE_SET_OBSTACLE) == 0) return;
   placing_fence_ = true;
+  announceExpiry();
   announceFence(kNowhere);
 }
 
@@ -80,6 +84,13 @@ void Referee::announceFence(Pos cell) {
   outbox_.push_back(server::prop(OP_USE_TOOL, board_.seat(), {PROP_TYPE_SET_OBSTACLE, cell}));
 }
 
+void Referee::announceExpiry() {
+  for (const auto& [owner, fences] : std::exchange(expired_, {})) {
+    for (const Prop& fence : fences.props_Infos)
+      outbox_.push_back(server::prop(OP_SERVER_REMOVE_TOOL, owner, fence));
+  }
+}
+
 void Referee::showDice(int value) {
   enter(board_.takeRoll(value) && isPerson() ? Phase::Choice : Phase::Move);
   outbox_.push_back(server::diceValue(board_, serial_));
@@ -87,20 +98,15 @@ void Referee::showDice(int value) {
 
 void Referee::play(int chess_id) {
   const std::optional move = chess_id != 0 ? std::optional(board_.play(chess_id)) : std::nullopt;
-  const std::map<int, PropsInfos> expired = board_.endRoll();
+  expired_ = board_.endRoll();
   enter(board_.isDecided() ? Phase::Over : Phase::Roll);
 
   // Only snapshots tell a player of barriers. An audience knows none, and would report the move as wrong.
   const bool watched = settings_.mode == GAME_VS_AUDIENCE;
   if (move && watched && move->passed_barrier) return sendSnapshot();
   if (move) announce(*move);
-  // An audience keeps no more than five operations waiting, and a snapshot says it all in one.
-  if (phase_ == Phase::Over || (watched && !expired.empty())) return sendSnapshot();
+  if (phase_ == Phase::Over) return sendSnapshot();
   if (move && !watched && move->opened_barrier) sendSnapshot();
-  for (const auto& [owner, fences] : expired) {
-    for (const Prop& fence : fences.props_Infos)
-      outbox_.push_back(server::prop(OP_SERVER_REMOVE_TOOL, owner, fence));
-  }
   outbox_.push_back(server::rollNotice(board_, serial_));
 }
 

@@ -71,6 +71,7 @@ class Referee {
   void play(int chess_id);
   void announce(const RefereeBoard::Move& move);
   void announceFence(Pos cell);
+  void announceExpiry();
   void receive(const Fields& record);
   void receiveChoice(int chess_id);
   void receiveFence(Pos cell);
@@ -80,6 +81,7 @@ class Referee {
   RefereeSettings settings_;
   RefereeBoard board_;
   std::vector<std::string> outbox_;
+  std::map<int, PropsInfos> expired_;  ///< Fences whose end is still to be announced, by owner.
   Phase phase_ = Phase::Roll;
   int serial_ = 0;  ///< Counts the phases. It travels in each ext, which tells a stale echo from a fresh one.
   bool echoed_ = false;  ///< The game has reached this phase.

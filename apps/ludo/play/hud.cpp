@@ -32,6 +32,7 @@ int shownCount(const Table& table, int seat, proptype type) {
 
 void paintPropButton(Painter& painter, const Table& table, int seat, proptype type) {
   const Vec2 at = layout::propButton(seat, type);
+  if (shownCount(table, seat, type) <= 0) return painter.image("host/button", {.at = at, .opacity = 0.1F});
   const bool in_turn = seat == table.turn;
   const bool usable = in_turn && table.phase == Phase::ToRoll && table.awaitsPerson();
   const float opacity = in_turn && table.isBeforeRoll() ? 1 : 0.6F;
@@ -55,11 +56,9 @@ void paintPanel(Painter& painter, const Table& table, int id) {
   painter.image(seat.last_roll > 0 ? pips(seat.last_roll) : tinted("confetti", seat.color),
                 {.at = layout::die(id), .scale = seat.last_roll > 0 ? 0.75F : 1.6F, .opacity = 0.4F});
 
-  bool has_props = false;
+  const bool has_props = std::ranges::any_of(kKeptProps, [&](proptype type) { return shownCount(table, id, type) > 0; });
   for (const proptype type : kKeptProps) {
-    if (shownCount(table, id, type) <= 0) continue;
-    has_props = true;
-    paintPropButton(painter, table, id, type);
+    if (has_props) paintPropButton(painter, table, id, type);
   }
   const Vec2 caption = layout::caption(id);
   painter.text(seat.name, {.size = 26, .width = 230}, {.at = caption + Vec2(0, has_props ? 31 : 15)});
@@ -128,6 +127,17 @@ void paintFlyingProp(Painter& painter, const Table& table) {
                                .scale = 1 + 0.7F * std::sin(kPi * done)});
 }
 
+void paintRules(Painter& painter, gametype game) {
+  if (game != GAME_MAGIC) {
+    return painter.text(ruleLine(game), {.size = 20, .width = 730, .color = kLavender}, {.at = layout::kRuleLine});
+  }
+  for (const auto& [type, x] : {std::pair{PROP_TYPE_ROLL, -315}, {PROP_TYPE_SET_DICE, -122}, {PROP_TYPE_SET_OBSTACLE, 140}}) {
+    const Vec2 at = layout::kRuleLine + Vec2(x, 0);
+    painter.image(iconOf(type), {.at = at, .scale = 0.9F});
+    painter.text(propLine(type), {.size = 20, .width = 200, .color = kLavender, .left_aligned = true}, {.at = at + Vec2(130, 0)});
+  }
+}
+
 void paintHint(Painter& painter, const Table& table) {
   const bool lit = table.awaitsPerson();
   painter.image(lit ? "host/hint_lit" : "host/hint", {.at = layout::kHint});
@@ -139,8 +149,7 @@ void paintHint(Painter& painter, const Table& table) {
 
 void paintTable(Painter& painter, const Table& table) {
   painter.clear();
-  painter.text(ruleLine(table.game), {.size = 20, .width = 730, .color = kLavender},
-               {.at = layout::kRuleLine});
+  paintRules(painter, table.game);
   for (const auto& [id, seat] : table.seats) paintPanel(painter, table, id);
   if (table.isUnderWay()) paintDie(painter, table);
   if (table.phase == Phase::ChoosingValue) paintValues(painter, table);

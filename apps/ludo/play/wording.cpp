@@ -86,14 +86,13 @@ std::string hint(const Table& table) {
 }
 
 std::string_view ruleLine(gametype game) {
-  switch (game) {
-    case GAME_MAGIC:
-      return "Land on props to collect them. Four pieces in the centre win.";
-    case GAME_QUICK:
-      return "Capture to unlock your lane. One piece in the centre wins.";
-    default:
-      return "A six brings a piece out. Four pieces in the centre win.";
-  }
+  if (game == GAME_QUICK) return "Capture to unlock your lane. One piece in the centre wins.";
+  return "A six brings a piece out. Four pieces in the centre win.";
+}
+
+std::string_view propLine(proptype type) {
+  if (type == PROP_TYPE_ROLL) return "Roll again";
+  return type == PROP_TYPE_SET_DICE ? "Choose your roll" : "Build a fence";
 }
 
 std::string_view role(const Seat& seat) {

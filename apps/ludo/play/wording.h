@@ -14,6 +14,9 @@ namespace kelsa::ludo::play {
 /// The game type's rule, in a line.
 [[nodiscard]] std::string_view ruleLine(gametype game);
 
+/// What landing on a prop is good for.
+[[nodiscard]] std::string_view propLine(proptype type);
+
 /// What stands under a seat's name.
 [[nodiscard]] std::string_view role(const Seat& seat);
 
