@@ -66,15 +66,18 @@ void declareMatchOptions(CLI::App& app, play::PlayOptions& options) {
 
 void declareDevelopmentOptions(CLI::App& app, Options& options) {
   CLI::Option* script =
-      app.add_option("--script", options.script, "Obey JSON commands, one a line, instead of playing; - is standard input")
+      app.add_option("--script", options.script,
+                     "Obey JSON commands, one a line, instead of playing; - is standard input")
           ->type_name("FILE")
           ->needs("--headless")
           ->excludes("--screenshot", "--frames");
   addChoice(app, "--entry", options.dev_entry, {{"main", false}, {"dev", true}},
-            "The game's entry object, or the one for development")->needs(script);
+            "The game's entry object, or the one for development")
+      ->needs(script);
   addChoice(app, "--platform", options.play.session.platform,
             {{"android", Platform::Android}, {"ios", Platform::Ios}, {"windows", Platform::Windows}},
-            "The host's profile; only android gets messages")->needs(script);
+            "The host's profile; only android gets messages")
+      ->needs(script);
   app.add_flag("--replay", options.replay, "With --entry dev: replay the log in ./opeartion.txt");
   app.add_flag("--logic-checks", options.logic_checks, "Print the checks of the board model and stop");
 }
@@ -83,7 +86,9 @@ void declareHostOptions(CLI::App& app, Options& options) {
   play::PlayOptions& play = options.play;
   app.add_option("--seed", options.seed, "Seed of everything random [a new one; 1 with --headless]");
   app.add_flag("--mute", play.mute, "No sound");
-  app.add_option("--data-dir", play.data_dir, "Where the game keeps its files")->type_name("DIR")->capture_default_str();
+  app.add_option("--data-dir", play.data_dir, "Where the game keeps its files")
+      ->type_name("DIR")
+      ->capture_default_str();
   app.add_option("--size", options.size, "Screen size in pixels")
       ->delimiter('x')
       ->expected(2)

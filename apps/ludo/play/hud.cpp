@@ -56,7 +56,8 @@ void paintPanel(Painter& painter, const Table& table, int id) {
   painter.image(seat.last_roll > 0 ? pips(seat.last_roll) : tinted("confetti", seat.color),
                 {.at = layout::die(id), .scale = seat.last_roll > 0 ? 0.75F : 1.6F, .opacity = 0.4F});
 
-  const bool has_props = std::ranges::any_of(kKeptProps, [&](proptype type) { return shownCount(table, id, type) > 0; });
+  const bool has_props =
+      std::ranges::any_of(kKeptProps, [&](proptype type) { return shownCount(table, id, type) > 0; });
   for (const proptype type : kKeptProps) {
     if (has_props) paintPropButton(painter, table, id, type);
   }
@@ -129,12 +130,15 @@ void paintFlyingProp(Painter& painter, const Table& table) {
 
 void paintRules(Painter& painter, gametype game) {
   if (game != GAME_MAGIC) {
-    return painter.text(ruleLine(game), {.size = 20, .width = 730, .color = kLavender}, {.at = layout::kRuleLine});
+    return painter.text(ruleLine(game), {.size = 20, .width = 730, .color = kLavender},
+                        {.at = layout::kRuleLine});
   }
-  for (const auto& [type, x] : {std::pair{PROP_TYPE_ROLL, -315}, {PROP_TYPE_SET_DICE, -122}, {PROP_TYPE_SET_OBSTACLE, 140}}) {
+  for (const auto& [type, x] :
+       {std::pair{PROP_TYPE_ROLL, -315}, {PROP_TYPE_SET_DICE, -122}, {PROP_TYPE_SET_OBSTACLE, 140}}) {
     const Vec2 at = layout::kRuleLine + Vec2(x, 0);
     painter.image(iconOf(type), {.at = at, .scale = 0.9F});
-    painter.text(propLine(type), {.size = 20, .width = 200, .color = kLavender, .left_aligned = true}, {.at = at + Vec2(130, 0)});
+    painter.text(propLine(type), {.size = 20, .width = 200, .color = kLavender, .left_aligned = true},
+                 {.at = at + Vec2(130, 0)});
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "apps/ludo/play/autopilot.h"
 
 namespace kelsa::ludo::play {
@@ -21,6 +23,7 @@ void ServedMatch::start() {
 }
 
 void ServedMatch::hear(int code, std::string_view text) {
+  if (code < 0) outlets_.log.WARNING(fmt::format("the game is out of step with the referee: {}", text));
   referee_.onGameMessage(code, text);
   MatchFlow::hear(code, text);
 }
