@@ -39,8 +39,11 @@ class RefereedMatch : public MatchTest {
 
   void actAsPerson() {
     if (referee->isPlacingFence()) {
-      if (tryFence()) ++fences_set;
-      if (chance.between(1, 20) == 1) referee->roll();
+      if (tryFence()) {
+        ++fences_set;
+      } else if (chance.between(1, 20) == 1) {
+        referee->roll();
+      }
     } else if (referee->heldProps(PROP_TYPE_SET_OBSTACLE) > 0) {
       referee->useFence();
     } else {
