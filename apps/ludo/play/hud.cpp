@@ -134,7 +134,7 @@ void paintRules(Painter& painter, gametype game) {
                         {.at = layout::kRuleLine});
   }
   for (const auto& [type, x] :
-       {std::pair{PROP_TYPE_ROLL, -315}, {PROP_TYPE_SET_DICE, -122}, {PROP_TYPE_SET_OBSTACLE, 140}}) {
+       {std::pair{PROP_TYPE_ROLL, -295}, {PROP_TYPE_SET_DICE, -102}, {PROP_TYPE_SET_OBSTACLE, 160}}) {
     const Vec2 at = layout::kRuleLine + Vec2(x, 0);
     painter.image(iconOf(type), {.at = at, .scale = 0.9F});
     painter.text(propLine(type), {.size = 20, .width = 200, .color = kLavender, .left_aligned = true},

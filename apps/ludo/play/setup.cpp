@@ -43,7 +43,8 @@ Table newTable(const Setup& setup, Log& log) {
     if (std::ranges::count(taken, id) == 0) continue;
     Seat& seat = table.seats[id] = {.who = whoSits(id, setup.mode), .color = colorOf(id, setup.color, log)};
     const bool is_user = seat.who == Who::Person && setup.mode != GAME_VS_LOCAL;
-    seat.name = given != setup.names.end() ? *given++ : std::string(is_user ? "You" : colorName(seat.color));
+    if (given != setup.names.end()) seat.name = *given++;
+    if (seat.name.empty()) seat.name = is_user ? "You" : colorName(seat.color);
   }
   return table;
 }

@@ -74,7 +74,7 @@ std::string hint(const Table& table) {
     case Phase::Rolling:
       return says(table, table.turn, "are rolling", "is rolling");
     case Phase::Choosing:
-      return instruct(table, fmt::format("Choose a piece for the {}", table.die));
+      return instruct(table, fmt::format("Choose a piece to play the {}", table.die));
     case Phase::Showing:
     case Phase::Moving:
       return afterRoll(table);

@@ -81,6 +81,24 @@ INSTANTIATE_TEST_SUITE_P(EachMode, WholeMatchTest,
                                          Setup{GAME_VS_ONLINE, GAME_QUICK, 3},
                                          Setup{GAME_VS_AUDIENCE, GAME_MAGIC, 2}));
 
+TEST_F(HostTest, StrayClicksAndKeysNeverStallAMatch) {
+  engine::Random random(1);
+  for (const vstype mode : {GAME_VS_LOCAL, GAME_VS_ONLINE}) {
+    settings.setup = {mode, GAME_MAGIC, 2};
+    settings.autoplay = true;
+    start();
+    while (table().phase != Phase::Over) {
+      const Vec2 targets[] = {layout::propButton(table().turn, kKeptProps[random.between(0, 1)]),
+                              layout::value(table().turn, random.between(1, kSix)),
+                              {random.between(-7, 7) * 48, random.between(-1, 1) * 48}};
+      host->click(pixelOf(targets[random.between(0, 2)]));
+      if (random.between(0, 5) == 0) host->key(" 3\x1b"[random.between(0, 2)]);
+      run(random.between(0, 2) * random.between(1, 20));
+      ASSERT_LT(table().secondsInPhase(), 60) << hint(table());
+    }
+  }
+}
+
 TEST_F(HostTest, AQuickMatchResumesQuickInItsColour) {
   SavedMatch match =
       matchAt({.game = GAME_QUICK, .color = COLOR_RED, .names = {"Ada"}}, {{3, {{3, 2, 6}}}}, log);
@@ -109,10 +127,8 @@ TEST_F(HostTest, APropIsPickedUpKeptOverARestartAndSpentOnlyWhenUsed) {
   start();
   click(layout::propButton(3, PROP_TYPE_SET_DICE));
   host->key('2');
-  awaitPhase(Phase::ToRoll);
-  awaitPhase(Phase::Moving);
-  awaitPhase(Phase::ToRoll);
-  ASSERT_EQ(table().turn, 3);
+  while (table().turn == 3) run(1);
+  while (table().turn != 3) run(1);
 
   settings.resumed = store.read();
   EXPECT_EQ(settings.resumed->table.seats[3].held(PROP_TYPE_SET_DICE), 0);
