@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/effects/command_log.h"
+#include "apps/effects/detect_command.h"
 #include "apps/effects/filter_command.h"
 #include "effects/module_table.h"
 
@@ -18,6 +19,27 @@ std::pair<CLI::App&, Options&> addCommand(CLI::App& app, CommandLog& log, const 
                                           const char* summary, void (*run)(CommandLog&, const Options&)) {
   const auto options = std::make_shared<Options>();
   return {*app.add_subcommand(name, summary)->callback([=, &log] { run(log, *options); }), *options};
+}
+
+void declareDetect(CLI::App& app, CommandLog& log) {
+  auto [command, options] = addCommand<DetectOptions>(
+      app, log, "detect", "Find the faces in a picture or video",
+      [](CommandLog& log, const DetectOptions& options) { std::cout << runDetect(log, options) << '\n'; });
+  command.add_option("SOURCE", options.source, "A picture, a video or a camera's number")->required();
+  command.add_option("OUT", options.output, "The PNG file to write")->required();
+  command.add_option("--mask", options.mask, "Write this mask in place of the key points")
+      ->check(CLI::IsMember({"body", "hair"}));
+}
+
+void declareReplay(CLI::App& app, CommandLog& log) {
+  auto [command, options] = addCommand<ReplayOptions>(
+      app, log, "replay", "Show a frame of an annotated image sequence",
+      [](CommandLog& log, const ReplayOptions& options) { std::cout << runReplay(log, options) << '\n'; });
+  command.add_option("FOLDER", options.folder, "The folder of the frames")->required();
+  command.add_option("PATTERN", options.pattern, "Their names from 1 on, such as output%04d.png")->required();
+  command.add_option("ANNOTATIONS", options.annotations, "The annotation file in that folder")->required();
+  command.add_option("OUT", options.output, "The PNG file to write")->required();
+  command.add_option("--frames", options.frames, "How many frames to play")->check(CLI::Range(1, 1'000'000));
 }
 
 void declareList(CLI::App& app) {
@@ -37,6 +59,8 @@ void declareFilter(CLI::App& app, CommandLog& log) {
 void run(CommandLog& log, int argc, char** argv) {
   CLI::App app("Camera effects on the desktop");
   app.require_subcommand(0, 1);  // With a minimum, a mistyped name would go unmentioned.
+  declareDetect(app, log);
+  declareReplay(app, log);
   declareList(app);
   declareFilter(app, log);
   try {

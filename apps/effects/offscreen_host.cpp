@@ -18,12 +18,18 @@ class IdleEntry : public Entry {
   void Abort() override { stopApplication(); }
 };
 
+HostInterfaces withVision(HostInterfaces interfaces, DesktopVision& vision) {
+  interfaces.vision = vision.modules();
+  return interfaces;
+}
+
 }  // namespace
 
 OffscreenHost::OffscreenHost(CommandLog& log, const OffscreenSettings& settings)
     : log(log),
       engine(log, {settings.platform, settings.folders, settings.seed, &clock}),
-      context(engine, settings.interfaces) {
+      vision(engine, settings.camera),
+      context(engine, withVision(settings.interfaces, vision)) {
   installPostEffects(engine);
   engine.SetResolution(settings.size);
   entry_ = settings.load_bundle ? settings.load_bundle(context) : std::make_unique<IdleEntry>(context);

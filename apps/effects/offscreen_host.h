@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "apps/effects/command_log.h"
+#include "desktop/vision/desktop_vision.h"
 #include "engine/scene/engine.h"
 #include "framework/entry.h"
 
@@ -17,7 +18,8 @@ struct OffscreenSettings {
   Platform platform = Platform::Android;
   engine::Folders folders = engine::Folders::besideProgram(".");
   std::uint32_t seed = 1;
-  HostInterfaces interfaces;
+  std::string camera;         ///< What the camera shows; see makeCapture.
+  HostInterfaces interfaces;  ///< Its vision modules are replaced by the desktop's.
   Loader load_bundle;  ///< Without one, the entry object only serves the callbacks of workers and tasks.
 };
 
@@ -43,6 +45,7 @@ class OffscreenHost {
   CommandLog& log;
   engine::ManualClock clock;
   engine::Engine engine;
+  DesktopVision vision;
   Context context;
 
  private:

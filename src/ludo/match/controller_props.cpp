@@ -40,7 +40,7 @@ void Controller::checkPropGet(Pos pos) {
 }
 
 void Controller::onSelectPath(int board_id, int x, int y) {
-  if (current_gamer_id && fence_choice_.pick({board_id, x, y}, isUpperSeat(current_gamer_id))) {
+  if (current_gamer_id && fence_choice_.pick({board_id, x, y}, isUpperSeat(*current_gamer_id))) {
     msgsender_.sendPlayPlaceToolMsg(*current_gamer_id, PROP_TYPE_SET_OBSTACLE);
   }
 }

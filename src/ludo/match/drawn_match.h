@@ -47,7 +47,7 @@ class DrawnMatch : public MatchController {
   /// A seat's entry of a chessman table. It has all four: one that is not drawn could never end a walk.
   [[nodiscard]] static ChessTable::mapped_type placements(const Player& player, const std::string& skin);
   /// Whether the seat lies on the far side of the device, where texts are turned round.
-  [[nodiscard]] static bool isUpperSeat(std::optional<int> seat) { return seat == 1 || seat == 2; }
+  [[nodiscard]] static bool isUpperSeat(int seat) { return seat == 1 || seat == 2; }
 
   Drawer drawer_;
   MsgSender msgsender_;

@@ -13,8 +13,8 @@ LoadedGame loadGame(Context& context) {
 
   auto entry = std::make_unique<kelsamain>(context);
   const auto game = std::make_shared<LudoGame>(context);
-  const auto logic = std::make_shared<LogicController>(game);
-  const auto render = std::make_shared<RenderController>(game);
+  auto logic = std::make_shared<LogicController>(game);
+  auto render = std::make_shared<RenderController>(game);
   entry->logicControllerCreator = [logic] { return logic; };
   entry->renderControllerCreator = [render] { return render; };
   return {std::move(entry), *game, *logic};

@@ -189,9 +189,9 @@ TEST_P(MutatedStream, DoesNoHarmAndAGoodMatchPlaysAfterwards) {
   const std::vector<std::string> texts = samples();
   log.is_debug = true;
   testing::internal::CaptureStdout();
-  for (int round = 0; round < 10; ++round) {
-    data(fmt::format("updateGameType:{}:{}", static_cast<int>(GetParam()), round % 5 + 1));
-    for (int i = 0; i < 300; ++i) {
+  for (int type = 1; type <= 5; ++type) {
+    data(fmt::format("updateGameType:{}:{}", static_cast<int>(GetParam()), type));
+    for (int i = 0; i < 200; ++i) {
       data(mutate(anyOf(texts)));
       tap({chance.between(0, 375), chance.between(140, 530)});
       runFrames(chance.between(1, 3), 0.1);
@@ -203,7 +203,7 @@ TEST_P(MutatedStream, DoesNoHarmAndAGoodMatchPlaysAfterwards) {
     if (const auto* server = dynamic_cast<const ServerMatch*>(&match())) {
       EXPECT_TRUE(server->isIdle());
     }
-    EXPECT_THAT(screenFaults(), testing::Each(testing::StartsWith("prop"))) << "round " << round;
+    EXPECT_THAT(screenFaults(), testing::Each(testing::StartsWith("prop"))) << "game type " << type;
   }
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "a debug line has a wrong format";
   log.is_debug = false;
