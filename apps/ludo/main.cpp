@@ -53,7 +53,7 @@ void declareMatchOptions(CLI::App& app, play::PlayOptions& options) {
                 {{"classic", GAME_TYPE_LUDO_CLASSIC}, {"magic", GAME_MAGIC}, {"quick", GAME_QUICK}},
                 "Magic adds props; in a quick match one piece wins"),
       app.add_option("--players", setup.players, "How many seats are taken")
-          ->check(CLI::IsMember({2, 3, 4}))
+          ->check(CLI::Range(2, kSeatCount))
           ->capture_default_str(),
       addChoice(app, "--color", setup.color,
                 {{"blue", COLOR_BLUE}, {"red", COLOR_RED}, {"green", COLOR_GREEN}, {"yellow", COLOR_YELLOW}},

@@ -4,34 +4,13 @@
 #include <string>
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "engine/core/muted_stderr.h"
 
 namespace kelsa::desktop {
 namespace {
 
 constexpr Uint16 kBufferFrames = 1024;
-
-/// Sound libraries complain at length on standard error when they find no device.
-class MutedStandardError {
- public:
-  MutedStandardError() : saved_(dup(STDERR_FILENO)) {
-    const int nowhere = saved_ < 0 ? -1 : open("/dev/null", O_WRONLY);
-    if (nowhere < 0) return;
-    dup2(nowhere, STDERR_FILENO);
-    close(nowhere);
-  }
-  ~MutedStandardError() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  MutedStandardError(const MutedStandardError&) = delete;
-  MutedStandardError& operator=(const MutedStandardError&) = delete;
-
- private:
-  int saved_;
-};
 
 void fillBuffer(void* source, Uint8* buffer, int bytes) {
   (*static_cast<AudioDevice::Source*>(source))(
@@ -41,7 +20,7 @@ void fillBuffer(void* source, Uint8* buffer, int bytes) {
 }  // namespace
 
 AudioDevice::AudioDevice(Source source) : source_(std::move(source)) {
-  const MutedStandardError muted;
+  const engine::MutedStderr muted;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
   const SDL_AudioSpec wanted{.freq = kSampleRate,
                              .format = AUDIO_F32SYS,

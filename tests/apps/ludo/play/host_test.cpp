@@ -166,7 +166,7 @@ struct ProgramTest : testing::Test {
 
   Result ludo(std::string_view options) const {
     const std::string command =
-        fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '{}' --data-dir '{}' {} 2>&1",
+        fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR '{}' --data-dir '{}' {} 2>&1",
                     LUDO_PROGRAM, dir.path().string(), options);
     std::FILE* pipe = popen(command.c_str(), "r");
     std::string output;
