@@ -105,8 +105,7 @@ void paintDie(Painter& painter, const Table& table) {
   const float landing =
       table.phase == Phase::Showing ? std::sin(kPi * share(table.secondsInPhase(), kPopSeconds)) : 0;
   const Placement die{.at = layout::die(table.turn), .scale = 1.05F + 0.12F * landing};
-  if (table.die == kSix && table.outcome != Outcome::ThirdSix)
-    painter.image("host/glow", {.at = die.at, .opacity = 0.7F});
+  if (table.hasPlayableSix()) painter.image("host/glow", {.at = die.at, .opacity = 0.7F});
   paintFace(painter, table.inTurn().color, pips(table.die), die);
 }
 

@@ -191,7 +191,7 @@ void MatchFlow::setDie(int value) {
 
 void MatchFlow::reveal() {
   table_.seats.at(table_.turn).last_roll = table_.die;
-  if (table_.die == kSix && table_.outcome != Outcome::ThirdSix) outlets_.jukebox.play(cue::kSix);
+  if (table_.hasPlayableSix()) outlets_.jukebox.play(cue::kSix);
   enter(Phase::Showing);
 }
 

@@ -63,6 +63,10 @@ struct Table {
   [[nodiscard]] bool isShowingThrow() const { return phase == Phase::Rolling || phase == Phase::Showing; }
   [[nodiscard]] bool isBeforeRoll() const { return phase == Phase::ToRoll || propInUse(); }
 
+  [[nodiscard]] bool hasPlayableSix() const {
+    return die == kSix && (outcome == Outcome::Choice || outcome == Outcome::OneMove);
+  }
+
   [[nodiscard]] bool awaitsPerson() const {
     return (isBeforeRoll() || phase == Phase::Choosing) && inTurn().who == Who::Person;
   }
