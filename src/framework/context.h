@@ -7,6 +7,7 @@
 #include "framework/kelsadebug.h"
 #include "framework/kelsajson.h"
 #include "host/game_app.h"
+#include "host/vision_modules.h"
 
 namespace kelsa {
 
@@ -22,6 +23,7 @@ class Entry;
 struct HostInterfaces {
   host::GameApp game_app;
   host::SoundSystem* sound = nullptr;
+  host::VisionModules vision;
 };
 
 /// What all sound players share.

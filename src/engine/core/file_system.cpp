@@ -1,6 +1,7 @@
 #include "engine/core/file_system.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +10,17 @@
 namespace kelsa::engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Paths of the shared documents spell some folders with capitals; on disk all of them are in small letters.
+fs::path withSmallFolderNames(const fs::path& inside) {
+  std::string folders = inside.parent_path().string();
+  for (char& letter : folders) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return folders / inside.filename();
+}
+
+}  // namespace
 
 Folders Folders::besideProgram(fs::path root) {
   const fs::path assets = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
@@ -25,7 +37,11 @@ std::optional<fs::path> FileSystem::PathAssembly(std::string_view path) const {
       log_.ERROR(fmt::format("path {} leaves the folder of \"{}\"", path, scheme));
       return std::nullopt;
     }
-    return folder / inside;
+    std::error_code error;
+    const fs::path small = scheme == "comm:" ? withSmallFolderNames(inside) : inside;
+    const bool respelled =
+        small != inside && !fs::exists(folder / inside, error) && fs::exists(folder / small, error);
+    return folder / (respelled ? small : inside);
   }
   return fs::path(path);
 }

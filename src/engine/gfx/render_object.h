@@ -91,4 +91,6 @@ class RenderObjectEntity {
   bool keep_source_ = false;
 };
 
+using RenderObjectPtr = std::shared_ptr<RenderObjectEntity>;
+
 }  // namespace kelsa::engine

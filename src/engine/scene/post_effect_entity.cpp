@@ -2,55 +2,63 @@
 
 #include <algorithm>
 
+#include "engine/core/guarded.h"
 #include "engine/scene/engine.h"
 
 namespace kelsa::engine {
 
 bool PostEffectEntity::CreateResource(const std::string& path) {
-  unload();
-  if (engine.load_post_effect) script_ = engine.load_post_effect(path);
-  if (!script_) {
+  script_.reset();
+  auto script = engine.load_post_effect ? engine.load_post_effect(path) : nullptr;
+  if (!script) {
     engine.log.ERROR(path + ": no such post-effect module");
     return false;
   }
   size_ = engine.GetResolution();
-  queue_ = script_->Initialize(*this, size_);
-  if (broken_) unload();
-  return script_ != nullptr;
-}
-
-void PostEffectEntity::unload() {
-  script_.reset();
-  objects_.clear();
-  targets_.clear();
   broken_ = false;
+  runGuarded(engine.log, path + ": Initialize", [&] {
+    queue_ = script->Initialize(*this, size_);
+    if (!broken_) script_ = std::move(script);
+  });
+  return script_ != nullptr;
 }
 
 bool PostEffectEntity::SetParameter(std::string_view name, const ScriptValue& value) {
   return script_ && script_->setField(name, value);
 }
 
-RenderObjectEntity* PostEffectEntity::GetRenderObject(std::string_view material_path) {
+std::vector<RenderObjectPtr> PostEffectEntity::GetRenderObject() const {
+  std::vector<RenderObjectPtr> held;
+  for (const auto& made : objects_) {
+    if (auto object = made.lock()) held.push_back(std::move(object));
+  }
+  return held;
+}
+
+RenderObjectPtr PostEffectEntity::GetRenderObject(std::string_view material_path) const {
   const auto wanted = engine.files.PathAssembly(material_path);
-  for (RenderObjectEntity& object : objects_) {
-    for (const MaterialEntity& pass : object.passes()) {
-      if (engine.files.PathAssembly(std::get<PathMetadata>(pass.metadata).path) == wanted) return &object;
+  for (const RenderObjectPtr& object : GetRenderObject()) {
+    for (const MaterialEntity& pass : object->passes()) {
+      const auto* file = std::get_if<PathMetadata>(&pass.metadata);
+      if (file && engine.files.PathAssembly(file->path) == wanted) return object;
     }
   }
   return nullptr;
 }
 
-RenderObjectEntity& PostEffectEntity::CreateRenderObject(const std::string& material_path,
-                                                         RenderObjectMeshMetadate mesh) {
-  RenderObjectEntity& object = objects_.emplace_back(engine.graphics);
-  object.PushMetadata(PathMetadata{material_path});
-  object.PushMetadata(std::move(mesh));
-  if (!object.CreateResource()) broken_ = true;
+RenderObjectPtr PostEffectEntity::CreateRenderObject(const std::string& material_path,
+                                                     RenderObjectMeshMetadate mesh) {
+  auto object = std::make_shared<RenderObjectEntity>(engine.graphics);
+  object->PushMetadata(PathMetadata{material_path});
+  object->PushMetadata(std::move(mesh));
+  if (!object->CreateResource()) broken_ = true;
+  std::erase_if(objects_, [](const auto& made) { return made.expired(); });
+  objects_.push_back(object);
   return object;
 }
 
-RenderTargetEntity& PostEffectEntity::CreateRenderTarget(SwapTag tag, Vec2 size, TextureFilter filter) {
-  return targets_.emplace_back(
+RenderTargetPtr PostEffectEntity::CreateRenderTarget(SwapTag tag, Vec2 size, TextureFilter filter) {
+  return std::make_shared<RenderTargetEntity>(
       engine.graphics,
       RenderTargetMetadata{.size = glm::ceil(size), .tag = tag, .sampling = {.filter = filter}});
 }

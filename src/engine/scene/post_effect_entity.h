@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <list>
+#include <vector>
 
 #include "engine/scene/post_effect_script.h"
 
@@ -9,13 +9,14 @@ namespace kelsa::engine {
 
 class Engine;
 
-/// One loaded post-effect module, and the host that owns the module's render objects and targets.
+/// One loaded post-effect module, and the host that makes the module's render objects and targets. The module
+/// owns them: one that it drops is released.
 class PostEffectEntity {
  public:
   explicit PostEffectEntity(Engine& engine) : engine(engine) {}
 
   /// Loads the module through the engine's `load_post_effect` and initialises it. False, with an error line,
-  /// when there is no such module or one of its materials is broken.
+  /// when there is no such module, it throws, or one of its materials is broken.
   bool CreateResource(const std::string& path);
 
   void SetQueue(int queue) { queue_ = queue; }
@@ -27,17 +28,20 @@ class PostEffectEntity {
   /// Stores a value in the module's field. False when the module has no such field.
   bool SetParameter(std::string_view name, const ScriptValue& value);
 
-  /// In the order they were made.
-  [[nodiscard]] std::list<RenderObjectEntity>& GetRenderObject() { return objects_; }
+  /// The loaded module, for the operations of its own class; else null.
+  [[nodiscard]] PostEffectScript* script() const { return script_.get(); }
+
+  /// Those that the module holds, in the order they were made.
+  [[nodiscard]] std::vector<RenderObjectPtr> GetRenderObject() const;
   /// The first one made from that material, or null.
-  [[nodiscard]] RenderObjectEntity* GetRenderObject(std::string_view material_path);
+  [[nodiscard]] RenderObjectPtr GetRenderObject(std::string_view material_path) const;
 
   /// For the module. The default mesh covers the target and shows a render target upright.
-  RenderObjectEntity& CreateRenderObject(const std::string& material_path,
-                                         RenderObjectMeshMetadate mesh = quadMesh(true));
+  [[nodiscard]] RenderObjectPtr CreateRenderObject(const std::string& material_path,
+                                                   RenderObjectMeshMetadate mesh = quadMesh(true));
   /// For the module. A fractional size is rounded up.
-  RenderTargetEntity& CreateRenderTarget(SwapTag tag, Vec2 size,
-                                         TextureFilter filter = TextureFilter::TF_LINEAR);
+  [[nodiscard]] RenderTargetPtr CreateRenderTarget(SwapTag tag, Vec2 size,
+                                                   TextureFilter filter = TextureFilter::TF_LINEAR);
 
   void process(Pipeline& pipeline, RenderTargetEntity& original, RenderTargetEntity& scene,
                RenderTargetEntity& output);
@@ -45,10 +49,7 @@ class PostEffectEntity {
   Engine& engine;
 
  private:
-  void unload();
-
-  std::list<RenderObjectEntity> objects_;
-  std::list<RenderTargetEntity> targets_;
+  std::vector<std::weak_ptr<RenderObjectEntity>> objects_;
   std::unique_ptr<PostEffectScript> script_;
   IVec2 size_{};
   int queue_ = 0;

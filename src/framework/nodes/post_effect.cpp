@@ -1,5 +1,6 @@
 #include "framework/nodes/post_effect.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -31,10 +32,24 @@ ScriptValue toScriptValue(const PostEffect::Value& value) {
   return *parameter;
 }
 
-PostEffect::Setter slotSetter(RenderObjectEntity& object, Slot slot) {
-  return [&object, slot](const PostEffect::Value& value) {
-    object.SetParameter(slot, toParameter(value));
-    return object.hasParameter(slot);
+// Whether a pass reads the slot, and as that kind of value: a texture, or numbers.
+bool takes(const RenderObjectEntity& object, Slot slot, const Parameter& value) {
+  const auto fits = [&](const Program::Uniform& uniform) {
+    return uniform.slot == slot && (uniform.unit >= 0) == std::holds_alternative<TexturePtr>(value);
+  };
+  return std::ranges::any_of(object.passes(), [&](const MaterialEntity& pass) {
+    return std::ranges::any_of(pass.material->under(LightType::LT_AMBIENT).program->uniforms(), fits);
+  });
+}
+
+// The object is held weakly, because a module may replace it.
+PostEffect::Setter slotSetter(const RenderObjectPtr& target, Slot slot) {
+  return [held = std::weak_ptr(target), slot](const PostEffect::Value& value) {
+    Parameter parameter = toParameter(value);
+    const RenderObjectPtr object = held.lock();
+    if (!object || !takes(*object, slot, parameter)) return false;
+    object->SetParameter(slot, std::move(parameter));
+    return true;
   };
 }
 
@@ -54,19 +69,20 @@ void PostEffect::RegisterParameter(const std::string& slotName,
 PostEffect::Setter PostEffect::RegisterParameterWithMaterial(const std::string& slotName,
                                                              const std::string& materialPath) const {
   const auto slot = post->engine.graphics.materials.GetParameterSlot(slotName);
-  RenderObjectEntity* object = post->GetRenderObject(materialPath);
-  if (slot && object) return slotSetter(*object, *slot);
+  const RenderObjectPtr object = post->GetRenderObject(materialPath);
+  if (slot && object) return slotSetter(object, *slot);
   return [](const Value&) { return false; };
 }
 
 PostEffect::Setter PostEffect::searchParameter(const std::string& slotName) const {
   if (const auto slot = post->engine.graphics.materials.GetParameterSlot(slotName)) {
-    for (RenderObjectEntity& object : post->GetRenderObject()) {
-      if (object.hasParameter(*slot)) return slotSetter(object, *slot);
+    for (const RenderObjectPtr& object : post->GetRenderObject()) {
+      if (object->hasParameter(*slot)) return slotSetter(object, *slot);
     }
   }
-  return [entity = post.get(), slotName](const Value& value) {
-    return entity->SetParameter(slotName, toScriptValue(value));
+  return [held = std::weak_ptr(post), slotName](const Value& value) {
+    const auto entity = held.lock();
+    return entity && entity->SetParameter(slotName, toScriptValue(value));
   };
 }
 

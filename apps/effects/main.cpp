@@ -1,0 +1,80 @@
+// The command line. Each subcommand is an options record and a function in a file of its own; here it gets a
+// `declare` function that binds its arguments.
+
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "apps/effects/command_log.h"
+#include "apps/effects/detect_command.h"
+#include "apps/effects/filter_command.h"
+#include "effects/module_table.h"
+
+namespace kelsa::desktop {
+namespace {
+
+/// Adds a subcommand that calls `run(log, options)` once its arguments are parsed.
+template <class Options>
+std::pair<CLI::App&, Options&> addCommand(CLI::App& app, CommandLog& log, const char* name,
+                                          const char* summary, void (*run)(CommandLog&, const Options&)) {
+  const auto options = std::make_shared<Options>();
+  return {*app.add_subcommand(name, summary)->callback([=, &log] { run(log, *options); }), *options};
+}
+
+void declareDetect(CLI::App& app, CommandLog& log) {
+  auto [command, options] = addCommand<DetectOptions>(
+      app, log, "detect", "Find the faces in a picture or video",
+      [](CommandLog& log, const DetectOptions& options) { std::cout << runDetect(log, options) << '\n'; });
+  command.add_option("SOURCE", options.source, "A picture, a video or a camera's number")->required();
+  command.add_option("OUT", options.output, "The PNG file to write")->required();
+  command.add_option("--mask", options.mask, "Write this mask in place of the key points")
+      ->check(CLI::IsMember({"body", "hair"}));
+}
+
+void declareReplay(CLI::App& app, CommandLog& log) {
+  auto [command, options] = addCommand<ReplayOptions>(
+      app, log, "replay", "Show a frame of an annotated image sequence",
+      [](CommandLog& log, const ReplayOptions& options) { std::cout << runReplay(log, options) << '\n'; });
+  command.add_option("FOLDER", options.folder, "The folder of the frames")->required();
+  command.add_option("PATTERN", options.pattern, "Their names from 1 on, such as output%04d.png")->required();
+  command.add_option("ANNOTATIONS", options.annotations, "The annotation file in that folder")->required();
+  command.add_option("OUT", options.output, "The PNG file to write")->required();
+  command.add_option("--frames", options.frames, "How many frames to play")->check(CLI::Range(1, 1'000'000));
+}
+
+void declareList(CLI::App& app) {
+  app.add_subcommand("list", "Print the names of the post effects and filters")->callback([] {
+    for (const std::string& name : listModules()) std::cout << name << '\n';
+  });
+}
+
+void declareFilter(CLI::App& app, CommandLog& log) {
+  auto [command, options] = addCommand(app, log, "filter", "Run a chain of modules over an image", runFilter);
+  command.add_option("IN", options.input, "A PNG or JPEG file")->required();
+  command.add_option("OUT", options.output, "The PNG file to write")->required();
+  command.add_option("CHAIN", options.chain, "MODULE [NAME=VALUE...] [MODULE ...]; @FILE is a texture")
+      ->required();
+}
+
+void run(CommandLog& log, int argc, char** argv) {
+  CLI::App app("Camera effects on the desktop");
+  app.require_subcommand(0, 1);  // With a minimum, a mistyped name would go unmentioned.
+  declareDetect(app, log);
+  declareReplay(app, log);
+  declareList(app);
+  declareFilter(app, log);
+  try {
+    app.parse(argc, argv);
+    log.require(!app.get_subcommands().empty(), "a subcommand is required; --help lists them");
+  } catch (const CLI::Success& help) {
+    app.exit(help);
+  }
+}
+
+}  // namespace
+}  // namespace kelsa::desktop
+
+int main(int argc, char** argv) {
+  using namespace kelsa::desktop;
+  return runCommand(std::cerr, [&](CommandLog& log) { run(log, argc, argv); });
+}

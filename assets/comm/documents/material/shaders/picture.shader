@@ -1,0 +1,61 @@
+// Parts for materials that work on a whole picture. Its top is at v = 1 and its alpha is not premultiplied.
+#INCLUDE "basics.shader"
+
+// The whole vertex stage of a pass that covers its target.
+#SHADER_PART FullView USES { Base2DCoordinate, ScreenPosition, VertexOutput }
+void FullView() {
+  Base2DCoordinate();
+  ScreenPosition();
+  VertexOutput();
+}
+#END_PART
+
+#SHADER_PART Luma
+float luma(vec3 color) {
+  return dot(color, vec3(0.299, 0.587, 0.114));
+}
+#END_PART
+
+// From 0 to 1, and far apart for neighbouring pixels. Offsets sparse samples so that they leave no ghosts.
+#SHADER_PART Jitter
+float jitter() {
+  return fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403)));
+}
+#END_PART
+
+// Which way the neighbour i of a 3 x 3 square lies: row by row from the top left, the pixel itself being 4.
+#SHADER_PART Square
+vec2 squareStep(int i) {
+  return vec2(i % 3 - 1, 1 - i / 3);
+}
+
+// The weights 1 2 1, 2 4 2, 1 2 1, over their sum.
+float squareWeight(int i) {
+  vec2 weight = 0.5 - 0.25 * abs(squareStep(i));
+  return weight.x * weight.y;
+}
+#END_PART
+
+#SHADER_PART SquareCoordinates USES { Base2DCoordinate, Square }
+uniform vec2 PIXEL_OFFSETS;
+out vec2 SQUARE_COORDINATE[9];
+void SquareCoordinates() {
+  for (int i = 0; i < 9; ++i) SQUARE_COORDINATE[i] = ATTRIBUTE_COORDNATE0 + squareStep(i) * PIXEL_OFFSETS;
+}
+#END_PART
+
+// Fills a grid with copies of the picture, each cropped about its centre so that it keeps its proportions.
+#SHADER_PART Tiles USES DiffuseTexture
+vec4 tiled(vec2 grid) {
+  vec2 shown = min(grid.x, grid.y) / grid;
+  return texture(TEXTURE_DIFFUSE, 0.5 + (fract(TEXTURE_COORDNATE * grid) - 0.5) * shown);
+}
+#END_PART
+
+// For effects that must be round on a picture that is not square: its sides, the shorter one being 1.
+#SHADER_PART Proportions USES DiffuseTexture
+vec2 proportions() {
+  vec2 size = vec2(textureSize(TEXTURE_DIFFUSE, 0));
+  return size / min(size.x, size.y);
+}
+#END_PART

@@ -1,0 +1,31 @@
+#include "camera/detect/key_point_overlay.h"
+
+namespace kelsa {
+
+void createDebugPoints(dorviknode::PointNode& node, int count) {
+  node.CreateResource(count, {0.0F, 1.0F, 0.0F, 1.0F}, "comm:documents/material/pointrender.material");
+}
+
+KeyPointOverlay::KeyPointOverlay(Context& context, const renderqueue& queue, int points_per_face) {
+  for (int i = 0; i < kFaces; ++i) {
+    dorviknode::PointNode& node = nodes_.emplace_back(context);
+    createDebugPoints(node, points_per_face);
+    node.SetShow(false);
+    queue.Prev(node);
+  }
+}
+
+void KeyPointOverlay::show(const Faces* faces) {
+  const std::size_t count = faces && wanted ? faces->size() : 0;
+  std::size_t face = 0;
+  for (dorviknode::PointNode& node : nodes_) {
+    node.SetShow(face < count);
+    if (face >= count) continue;
+    const std::vector<FramePoint>& relative = (*faces)[face++].GetKeypointArray();
+    // An effect may have lengthened the list.
+    node.Update(std::vector<Vec2>(relative.begin(),
+                                  relative.begin() + std::min(relative.size(), node.vertexstream.size())));
+  }
+}
+
+}  // namespace kelsa

@@ -1,0 +1,132 @@
+#include <glm/ext/matrix_transform.hpp>
+#include <nlohmann/json.hpp>
+
+#include "effects/pass.h"
+#include "effects/post/fields.h"
+#include "effects/post/modules.h"
+#include "engine/core/guarded.h"
+#include "engine/scene/engine.h"
+#include "framework/kelsajson.h"
+
+namespace kelsa {
+namespace {
+
+using namespace engine;
+using nlohmann::json;
+
+enum class Transform { Match, Pixel, Fill, Fit };
+
+struct ClipArtConfig {
+  Vec2 size{4};
+  Transform transform = Transform::Match;
+  bool screen = false;
+};
+
+Transform toTransform(const json& name) {
+  if (name == "pixel") return Transform::Pixel;
+  if (name == "fill") return Transform::Fill;
+  return name == "fit" ? Transform::Fit : Transform::Match;
+}
+
+ClipArtConfig readConfig(const std::string& text) {
+  json config = JsonCache::LoadJsonString(text).value_or(json());
+  if (!config.is_object()) throw std::invalid_argument("expected a JSON object");
+  const json& size = config["size"];
+  if (!size.is_array() || size.size() < 2 || !size[0].is_number() || !size[1].is_number()) {
+    throw std::invalid_argument(R"("size" must be two numbers)");
+  }
+  const ClipArtConfig read{{size[0].get<float>(), size[1].get<float>()},
+                           toTransform(config["transform"]),
+                           config["blend"] == "screen"};
+  if (read.transform != Transform::Match && !(std::isnormal(read.size.x) && std::isnormal(read.size.y))) {
+    throw std::invalid_argument(R"("size" has no area to scale)");
+  }
+  return read;
+}
+
+Vec2 FitIn(Vec2 picture, Vec2 view) {
+  return picture * std::min(view.x / picture.x, view.y / picture.y);
+}
+
+Vec2 FillIn(Vec2 picture, Vec2 view) {
+  return picture * std::max(view.x / picture.x, view.y / picture.y);
+}
+
+Vec2 shownSize(const ClipArtConfig& config, Vec2 view) {
+  if (config.transform == Transform::Pixel) return config.size;
+  if (config.transform == Transform::Fill) return FillIn(config.size, view);
+  return config.transform == Transform::Fit ? FitIn(config.size, view) : view;
+}
+
+class ClipArt : public PostEffectScript {
+ public:
+  int Initialize(PostEffectEntity& host, Vec2 size) override {
+    host_ = &host;
+    CLIPART_TRANSFORM = uniformSlot(host, "CLIPART_TRANSFORM");
+    uniformSlot(host, "CLIPART_BLEND");
+    TEXTURE_CLIPART = uniformSlot(host, "TEXTURE_CLIPART");
+    transform_renderer_ = host.CreateRenderObject(effectMaterial("clipart_transform"));
+    Resizeview(size);
+    return order;
+  }
+
+  void Resizeview(Vec2 size) override {
+    target_size_ = size;
+    transform_target_ =
+        std::make_shared<RenderTargetEntity>(host_->engine.graphics, RenderTargetMetadata{.size = size});
+    readChangedConfig();
+    applyConfig();
+  }
+
+  void Process(Pipeline& pipeline, RenderTargetEntity& /*Original*/, RenderTargetEntity& Scene,
+               RenderTargetEntity& Output) override {
+    if (readChangedConfig()) applyConfig();
+    transform_target_->clearColor();
+    transform_renderer_->SetParameter(ShaderEntity::TEXTURE_DIFFUSE, clipartTexture);
+    transform_renderer_->Draw(pipeline);
+    blend_renderer_->SetParameter(TEXTURE_CLIPART, transform_target_->GetAttachment());
+    drawPass(pipeline, *blend_renderer_, Scene, Output);
+  }
+
+  bool setField(std::string_view name, const ScriptValue& value) override {
+    return storeField({{"clipartTexture", &clipartTexture}, {"clipartConfig", &clipartConfig.text}}, name,
+                      value);
+  }
+
+ private:
+  static constexpr int order = 100;
+
+  bool readChangedConfig() {
+    if (!clipartConfig.takeChange()) return false;
+    runGuarded(host_->engine.log, "clipart: clipartConfig",
+               [&] { config_ = readConfig(clipartConfig.text); });
+    return true;
+  }
+
+  void applyConfig() {
+    blend_renderer_ = host_->CreateRenderObject(
+        effectMaterial(config_.screen ? "clipart_blend_screen" : "clipart_blend_alpha"));
+    const Vec2 scale = shownSize(config_, target_size_) / target_size_;
+    transform_renderer_->SetParameter(CLIPART_TRANSFORM, glm::scale(Mat4(1), Vec3(scale, 1)));
+  }
+
+  TexturePtr clipartTexture = emptyTexture();
+  TextField clipartConfig{R"({"blend":"alpha","size":[4,4],"transform":"match"})"};
+
+  PostEffectEntity* host_ = nullptr;
+  Vec2 target_size_{};
+  ClipArtConfig config_;  ///< The last good one.
+  Slot CLIPART_TRANSFORM{};
+  Slot TEXTURE_CLIPART{};
+  RenderObjectPtr transform_renderer_;
+  RenderObjectPtr blend_renderer_;
+  RenderTargetPtr transform_target_;
+};
+
+}  // namespace
+
+ModulePtr makeClipArt() {
+  return std::make_unique<ClipArt>();
+}
+
+}  // namespace kelsa

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "engine/scene/post_effect_script.h"
+
+namespace kelsa {
+
+/// A member of a module that outside code may set. A number field also takes the first component of a vector,
+/// and a wrap mode is given as its number.
+using FieldRef =
+    std::variant<double*, bool*, Vec2*, Vec3*, std::string*, engine::TexturePtr*, engine::TextureWrap*>;
+
+/// False, storing nothing, for a value of another kind.
+bool storeField(FieldRef field, const engine::ScriptValue& value);
+
+/// The same for the field that is called `name`, if there is one.
+bool storeField(std::initializer_list<std::pair<std::string_view, FieldRef>> fields, std::string_view name,
+                const engine::ScriptValue& value);
+
+/// A text field that is acted on once for each change, so a bad text is also reported only once.
+class TextField {
+ public:
+  explicit TextField(std::string start) : text(std::move(start)) {}
+
+  /// True the first time, and whenever the text differs from that of the last call.
+  [[nodiscard]] bool takeChange() {
+    if (last_ == text) return false;
+    last_ = text;
+    return true;
+  }
+
+  std::string text;
+
+ private:
+  std::optional<std::string> last_;
+};
+
+}  // namespace kelsa
