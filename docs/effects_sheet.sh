@@ -5,7 +5,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 effects=$root/build/release/bin/effects
 work=$(mktemp -d)
 trap 'rm -r "$work"' EXIT
-side=${SIDE:-144} columns=7 label=20
+side=144 columns=7 label=20
 
 # For the modules whose start values show little or nothing.
 declare -A parameters=(
@@ -46,4 +46,4 @@ done
 
 echo "<svg xmlns='http://www.w3.org/2000/svg' font-family='Noto Sans' font-size='12'
   width='$((columns * (side + 4) + 4))' height='$((y + side + label))'>$body</svg>" >sheet.svg
-rsvg-convert -b white sheet.svg -o "${1:-$root/docs/effects.png}"
+rsvg-convert -b white sheet.svg -o "$root/docs/effects.png"
