@@ -37,6 +37,7 @@ struct Material {
 
   std::vector<Technique> techniques;
   std::array<std::size_t, 4> by_light{};
+  std::optional<Technique> caster;  ///< Draws the object into a shadow map.
 };
 
 using MaterialPtr = std::shared_ptr<const Material>;

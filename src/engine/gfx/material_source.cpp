@@ -104,6 +104,8 @@ class Parser {
       readDefinition(lexer);
     } else if (directive == "#SHADER_PART") {
       readPart(lexer, file);
+    } else if (directive == "#SHADOW_SHADER") {
+      source_.shadow_parts = lexer.value();
     } else if (directive == "#MACRO") {
       source_.macros += fmt::format("#define {}\n", lexer.restOfLine());
     } else if (directive == "#OUTPUT") {

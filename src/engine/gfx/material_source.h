@@ -36,6 +36,7 @@ struct MaterialSource {
   std::map<std::string, Part> parts;
   std::vector<Definition> definitions;    ///< Never empty.
   std::array<std::size_t, 4> by_light{};  ///< For each LightType, an index into `definitions`.
+  std::vector<std::string> shadow_parts;  ///< The fragment parts for a shadow map; none to cast no shadow.
   std::string macros;                     ///< GLSL lines that go before all parts.
   bool output = false;                    ///< Write the assembled shaders to the debug log.
 };

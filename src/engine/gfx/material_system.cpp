@@ -9,6 +9,19 @@
 #include "engine/gfx/shader_assembly.h"
 
 namespace kelsa::engine {
+namespace {
+
+// Both sides of a surface cast a shadow. The queue stays, since it says which map the object goes into.
+MaterialSource::Definition casterOf(const MaterialSource& source) {
+  MaterialSource::Definition caster = source.definitions.front();
+  caster.fragment_parts = source.shadow_parts;
+  caster.state = {};
+  caster.state.queue = source.definitions.front().state.queue;
+  caster.state.depth_test = caster.state.depth_mask = true;
+  return caster;
+}
+
+}  // namespace
 
 MaterialPtr MaterialSystem::load(const RenderObjectMaterialMetadata& metadata) {
   try {
@@ -57,6 +70,7 @@ MaterialPtr MaterialSystem::compile(const MaterialSource& source) {
   material->by_light = source.by_light;
   for (const auto& definition : source.definitions)
     material->techniques.push_back(compile(source, definition));
+  if (!source.shadow_parts.empty()) material->caster = compile(source, casterOf(source));
   return material;
 }
 

@@ -74,18 +74,21 @@ bool Mesh::indicesFit() const {
 void Mesh::draw(GlNames& names, const Program& program, bool keep_source) {
   upload(names);
   if (!keep_source && source_.use == MemoryUse::MU_STATIC) releaseSource();
-  if (vertex_count_ == 0 || vertices_needed_ > vertex_count_) return;
+  const auto copies = static_cast<GLsizei>(instances ? instances->count() : 1);
+  if (copies == 0 || vertex_count_ == 0 || vertices_needed_ > vertex_count_) return;
 
   constexpr GLenum kModes[] = {GL_POINTS, GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_TRIANGLE_FAN};
   const GLenum mode = kModes[static_cast<int>(source_.mode)];
   pointAttributes(program);
   if (indexed_) {
-    glDrawElements(mode, static_cast<GLsizei>(index_count_), GL_UNSIGNED_INT, nullptr);
+    glDrawElementsInstanced(mode, static_cast<GLsizei>(index_count_), GL_UNSIGNED_INT, nullptr, copies);
   } else {
-    glDrawArrays(mode, 0, static_cast<GLsizei>(vertex_count_));
+    glDrawArraysInstanced(mode, 0, static_cast<GLsizei>(vertex_count_), copies);
   }
-  for (const Program::Attribute& attribute : program.attributes())
+  for (const Program::Attribute& attribute : program.attributes()) {
     glDisableVertexAttribArray(attribute.location);
+    if (instances) glVertexAttribDivisor(attribute.location, 0);
+  }
 }
 
 void Mesh::upload(GlNames& names) {
@@ -130,12 +133,14 @@ void Mesh::releaseSource() {
 
 void Mesh::pointAttributes(const Program& program) const {
   for (const auto& [slot, location] : program.attributes()) {
+    if (instances && instances->point(slot, location)) continue;
     const auto found = std::ranges::find(layout_, slot, &Uploaded::slot);
     if (found == layout_.end()) {
       const float fill = slot == ATTRIBUTE_COLOR0 ? 1.0F : 0.0F;
       glVertexAttrib4f(location, fill, fill, fill, 1.0F);
       continue;
     }
+    if (instances) glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_.id());
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, found->components, GL_FLOAT, GL_FALSE, 0,
                           reinterpret_cast<void*>(found->offset));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gfx/gl_name.h"
+#include "engine/gfx/instance_buffer.h"
 #include "engine/gfx/vertex_stream.h"
 
 namespace kelsa::engine {
@@ -47,6 +48,9 @@ class Mesh {
 
   /// Draws with the program in use. Attributes that the mesh lacks are white for a colour, else (0, 0, 0, 1).
   void draw(GlNames& names, const Program& program, bool keep_source);
+
+  /// With these, a draw shows one copy of the mesh for each record.
+  std::optional<InstanceBuffer> instances;
 
  private:
   struct Uploaded {

@@ -71,6 +71,7 @@ class RenderObjectEntity {
   /// Null before the first CreateResource that succeeded.
   [[nodiscard]] Mesh* mesh() const { return mesh_.get(); }
   [[nodiscard]] const std::deque<MaterialEntity>& passes() const { return passes_; }
+  [[nodiscard]] std::deque<MaterialEntity>& editPasses() { return passes_; }
   [[nodiscard]] const Parameters& parameters() const { return parameters_; }
   [[nodiscard]] bool keepsSource() const { return keep_source_; }
 

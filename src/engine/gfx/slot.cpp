@@ -10,7 +10,7 @@ constexpr std::string_view kWellKnown[] = {
     "LOCALWORLD_TRANSFORM", "CAMERA_VIEW",          "CAMERA_PROJECTION",  "CAMERA_VIEWPROJ",
     "CAMERA_WORLDPOSITION", "CAMERA_RANGE",         "CAMERA_RESOLUTION",  "LIGHT_AMBIENT",
     "LIGHT_COUNT",          "LIGHT_COLOR",          "LIGHT_POSITION",     "LIGHT_DIRECTION",
-    "LIGHT_SHAPE"};
+    "LIGHT_SHAPE",          "ATTRIBUTE_BONES",      "ATTRIBUTE_WEIGHTS"};
 
 }  // namespace
 

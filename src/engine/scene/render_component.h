@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/gfx/render_object.h"
 #include "engine/scene/node.h"
 
@@ -39,6 +41,9 @@ class RenderComponent : public Component, public RenderObjectEntity {
 
   /// Lets the object share a GL call with look-alike neighbours while the engine's batching is on.
   bool dynamic_batch = false;
+
+  /// Runs once in each frame in which the object is shown, before any camera draws.
+  std::function<void()> before_draw;
 
  private:
   Engine& engine_;

@@ -31,6 +31,9 @@ Renderer::Renderer(Engine& engine) : pipeline(engine.graphics), engine_(engine) 
 
 void Renderer::draw() {
   engine_.graphics.activate().sweep();
+  for (const RenderComponent* render : engine_.scene.renders) {
+    if (render->before_draw && render->isRenderProperty(RP_SHOW)) render->before_draw();
+  }
   sendLights();
   cameras_.clear();
   for (CameraComponent* camera : engine_.scene.cameras) {

@@ -1,0 +1,69 @@
+#include "engine/particles/particle_component.h"
+
+#include "engine/scene/engine.h"
+
+namespace kelsa::engine {
+namespace {
+
+constexpr ParticleEmitter::Field kStateFields[] = {{"ATTRIBUTE_PARTICLE_POSITION", 4},
+                                                   {"ATTRIBUTE_PARTICLE_VELOCITY", 4},
+                                                   {"ATTRIBUTE_PARTICLE_COLOR", 4},
+                                                   {"ATTRIBUTE_PARTICLE_SHAPE", 4},
+                                                   {"ATTRIBUTE_PARTICLE_FRAME", 2}};
+static_assert(sizeof(ParticleState) == 18 * sizeof(float));
+
+std::vector<InstanceBuffer::Field> layoutOf(const ParticleEmitter& emitter, SlotTable& slots) {
+  std::vector<InstanceBuffer::Field> layout;
+  for (const auto fields : {std::span<const ParticleEmitter::Field>(kStateFields), emitter.ownFields()}) {
+    for (const auto& [name, components] : fields) {
+      layout.push_back({slots.NewParameterSlot(SlotKind::ATTRIBUTE, name), components});
+    }
+  }
+  return layout;
+}
+
+}  // namespace
+
+ParticleComponent::ParticleComponent(Engine& engine, RenderComponent& render)
+    : graphics_(engine.graphics),
+      render_(render),
+      clock_(graphics_.materials.NewParameterSlot(SlotKind::UNIFORM, "EMITTER_CLOCK")),
+      size_(graphics_.materials.NewParameterSlot(SlotKind::UNIFORM, "EMITTER_PARTICLE_SIZE")),
+      sheet_(graphics_.materials.NewParameterSlot(SlotKind::UNIFORM, "EMITTER_SHEET")) {
+  // Only the shaders know where the particles are.
+  render_.EraseRenderProperty(RenderProperty::RP_CULL);
+}
+
+ParticleComponent::~ParticleComponent() {
+  render_.before_draw = nullptr;
+}
+
+void ParticleComponent::setEmitter(std::shared_ptr<ParticleEmitter> emitter) {
+  emitter_ = std::move(emitter);
+  render_.before_draw = nullptr;
+  render_.editPasses().clear();
+}
+
+bool ParticleComponent::CreateResource() {
+  render_.PushMetadata(quadMesh());
+  if (!render_.CreateResource()) return false;
+  render_.mesh()->instances.emplace(layoutOf(*emitter_, graphics_.materials));
+  render_.before_draw = [this] { sendToRender(); };
+  uploaded_.reset();
+  emitter_->reserve();
+  return true;
+}
+
+void ParticleComponent::sendToRender() {
+  const ParticleRecords records = emitter_->enabled() ? emitter_->records() : ParticleRecords{};
+  const auto revision = emitter_->enabled() ? std::optional(emitter_->revision()) : std::nullopt;
+  if (auto& instances = render_.mesh()->instances; instances && revision != uploaded_) {
+    instances->upload(graphics_.activate(), records.bytes);
+    uploaded_ = revision;
+  }
+  render_.SetParameter(clock_, Vec2(records.seconds_since, emitter_->life_type == LifeType::Loop ? 1 : 0));
+  render_.SetParameter(size_, emitter_->particle_size);
+  render_.SetParameter(sheet_, emitter_->affectors.animation().layout());
+}
+
+}  // namespace kelsa::engine

@@ -1,0 +1,194 @@
+#include "model_fixture.h"
+
+namespace kelsa::test {
+namespace {
+
+using namespace dorviknode;
+using namespace engine;
+using testing::HasSubstr;
+
+constexpr Rect kSquare{{-1, -1}, {1, 1}};
+
+std::string materialOf(const MeshNode& mesh, std::size_t pass = 0) {
+  return std::get<PathMetadata>(mesh.render->passes().at(pass).metadata).path;
+}
+
+TEST_F(ModelTest, BuildsTheMeshesOfEveryGroupAndPassesOnItsControls) {
+  json left = mesh("./left.mesh", plate({{-3, 0}, {-1, 1}}));
+  left["material"]["pbrmetallicroughness"]["basecolortexture"] = texture("red.png", kRed);
+  model.KeepSource(true);
+  ASSERT_TRUE(build(model, {{"list", json::array({left})},
+                            {"map", {{"any", mesh("right.mesh", plate({{1, -2}, {2, 0}}))}}}}))
+      << errors();
+
+  EXPECT_EQ(model.GetBindBox(), (Box{{-3, -2, 0}, {2, 1, 0}}));
+  EXPECT_EQ(model.GetMeshNode(folder + "/./left.mesh"), nullptr);
+  model.SetLocalPosition(0, 1, 0);
+  draw();
+  EXPECT_EQ(colorAt(-2, 1.5F), kRed);
+  EXPECT_EQ(colorAt(1.5F, 0), kWhite);
+  EXPECT_EQ(model.GetMeshNode("./left.mesh")->GetVertexStream()->size(), 4U);
+  EXPECT_EQ(model.UpdateAnimation(1), AnimationState::AS_STOP);
+  EXPECT_EQ(model.GetFrameCount(), 0);
+  EXPECT_THROW(std::ignore = model.GetJointNames(), std::logic_error);
+
+  model.SetParameter(
+      ShaderEntity::TEXTURE_DIFFUSE,
+      std::make_shared<TextureEntity>(std::make_shared<TextureStream>(solidImage({1, 1}, kBlue))));
+  draw();
+  EXPECT_EQ(colorAt(-2, 1.5F), kBlue);
+  model.SetSequence(3);
+  draw();
+  EXPECT_EQ(colorAt(-2, 1.5F), kBlack);
+  model.SetSequence(0);
+  model.SetShow(false);
+  draw();
+  EXPECT_EQ(colorAt(1.5F, 0), kBlack);
+}
+
+TEST_F(ModelTest, ChoosesAMaterialThatDraws) {
+  const json pbr = {{"material",
+                     {{"normaltexture", texture("normal.png", {128, 128, 255, 255})},
+                      {"pbrmetallicroughness",
+                       {{"basecolortexture", texture("white.png", kWhite)},
+                        {"metallicroughnesstexture", texture("matt.png", kGreen)}}}}}};
+  const json mirror = {{"material", {{"reflectiontexture", texture("sky.png", kRed)}}}};
+  const auto alpha = [](int mode) { return json{{"material", {{"alphamode", mode}}}}; };
+  const auto bones = [](int count) { return json{{"maxbonecnt", count}}; };
+  const json own = {
+      {"skeleton", "limb.mesh"}, {"animation", "limb.mesh"}, {"framecount", 31}, {"maxbonecnt", 30}};
+  const json still = {{"name", "limb.mesh"}};
+  const json no_file = {{"name", ""}};
+  const json v2 = limbConfig(limb(), false)["skeleton"];
+  const json v3 = json::parse(R"({"name": "limb.mesh", "animation": [{"name": "limb.mesh", "framecount": 31}],
+                                  "originalani": {"original": ""}, "scale": {"hasscale": false}})");
+  const struct {
+    int version;
+    json skeleton;
+    std::vector<json> patches;
+    std::string material;
+    bool skinned = false;
+    ModelNode::Path fallback;
+  } cases[] = {
+      {1, {}, {}, "nl_simple"},
+      {1, {}, {mirror, bones(4)}, "nl_simple"},
+      {1,
+       {},
+       {},
+       "lightingonlywithoutdepth",
+       false,
+       "comm:documents/material/lightingonlywithoutdepth.material"},
+      {1, {}, {pbr}, "pbr", false, "unused"},
+      {1, {}, {own, alpha(1)}, "nl_skeleton30bdual_t", true},
+      {1, {}, {own, pbr, {{"hasscale", true}}, alpha(2)}, "pbr_skeleton30bmatrix", true},
+      {2, {}, {bones(4)}, "nl_simple"},
+      {2, v2, {}, "nl_simple"},
+      {2, still, {bones(4)}, "nl_skeleton4bmatrix", true},
+      {2, no_file, {bones(4)}, "nl_skeleton4bdual", true},
+      {2, v2, {bones(4), pbr, alpha(1)}, "pbr_skeleton4bdual_t", true},
+      {2, v2, {bones(4), pbr, mirror}, "nl_reflection", true},
+      {3, still, {bones(100), alpha(1)}, "nl_skeleton100bmatrix_t", true},
+      {3, still, {bones(1), pbr, alpha(1)}, "pbr_skeleton1bmatrix_t", true},
+      {3, v3, {bones(60), pbr}, "pbr_skeleton60bdual", true},
+  };
+  for (const auto& [version, skeleton, patches, material, skinned, fallback] : cases) {
+    SCOPED_TRACE(material);
+    json record = mesh("limb.mesh", limb());
+    for (const json& patch : patches) record.merge_patch(patch);
+    json config = {{"meshes", json::array({record})}};
+    if (version > 1) config.merge_patch({{"version", version}, {"skeleton", skeleton}});
+    const std::string own_folder = folder + std::to_string(&material - &cases[0].material);
+    std::filesystem::copy(folder, own_folder);
+    modelling::writeConfig(config, own_folder);
+
+    ModelNode node(world.context);
+    ASSERT_TRUE(node.CreateResource(own_folder, fallback)) << errors();
+    EXPECT_EQ(materialOf(*node.GetMeshNode("limb.mesh")),
+              "comm:documents/material/" + material + ".material");
+    EXPECT_EQ(node.isSkined, skinned);
+    draw();
+    EXPECT_GT(colorAt(1.5F, 0)[0], 200);
+    EXPECT_EQ(colorAt(1.5F, 0)[2] == 0, material == "nl_reflection");
+  }
+}
+
+TEST_F(ModelTest, OutlinesEachMeshWithItsOwnRecordOrElseTheFiles) {
+  const auto ball = [](float x) {
+    ModelFile file;
+    modelling::addShape(file, modelling::ellipsoid({x, 0, 0}, Vec3(1)), {24, 12});
+    return file;
+  };
+  const std::string material = "comm:documents/material/simpleoutline.material";
+  const json thin = {{"material", material}, {"color", {0, 0, 1, 1}}, {"width", 0.2}, {"minwidth", 0}};
+  ASSERT_TRUE(
+      build(model, {{"version", 3},
+                    {"outline", {{"material", material}, {"color", {1, 0, 0, 1}}, {"width", 0.4}}},
+                    {"meshes", {mesh("a", ball(-1.5F)), mesh("b", ball(1.5F), {{"outline", thin}})}}}))
+      << errors();
+  draw();
+  EXPECT_EQ(colorAt(-1.5F, 0.9F), kWhite);
+  EXPECT_EQ(colorAt(-1.5F, 1.3F), kRed);
+  EXPECT_EQ(colorAt(1.5F, 1.1F), kBlue);
+  EXPECT_EQ(colorAt(1.5F, 1.3F), kBlack);
+
+  const auto value = [&](const char* name, std::size_t pass, const char* slot) {
+    const auto& values = model.GetMeshNode(name)->render->passes()[pass].parameters;
+    const Parameter* found = values.find(*world.engine.graphics.materials.GetParameterSlot(slot));
+    return found ? std::optional(std::get<float>(*found)) : std::nullopt;
+  };
+  EXPECT_EQ(value("a", 1, "MIN_WIDTH"), 0.2F);
+  EXPECT_EQ(value("a", 1, "RANGE_DISTANCE"), 2.0F);
+  EXPECT_EQ(value("a", 1, "OFFSET_SCALE"), 1.0F);
+  EXPECT_EQ(value("b", 1, "MIN_WIDTH"), 0.0F);
+  EXPECT_EQ(value("a", 0, "MIN_WIDTH"), std::nullopt);
+}
+
+TEST_F(ModelTest, NamesTheFileAndTheMemberThatIsWrong) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"([{"op": "replace", "path": "/version", "value": 4}])", "version is not 1, 2 or 3"},
+      {R"([{"op": "remove", "path": "/meshes"}])", "the file has no \"meshes\""},
+      {R"([{"op": "remove", "path": "/meshes/0/boundingbox"}])", "meshes[0] has no \"boundingbox\""},
+      {R"([{"op": "remove", "path": "/meshes/0/boundingbox/min/2"}])",
+       "meshes[0].boundingbox.min does not hold 3"},
+      {R"([{"op": "replace", "path": "/meshes/0/maxbonecnt", "value": 2.5}])",
+       "maxbonecnt is not a whole number"},
+      {R"([{"op": "add", "path": "/meshes/0/material/pbrmetallicroughness/metallicroughnesstexture", "value": {"path": "x"}}])",
+       "pbrmetallicroughness has no \"basecolortexture\""},
+      {R"([{"op": "replace", "path": "/version", "value": 3}])", "skeleton has no \"scale\""},
+      {R"([{"op": "replace", "path": "/version", "value": 3}, {"op": "remove", "path": "/skeleton"}])",
+       "the file has no \"skeleton\""},
+      {R"([{"op": "remove", "path": "/version"}, {"op": "remove", "path": "/skeleton"},
+           {"op": "add", "path": "/meshes/0/animation", "value": "limb.mesh"}])",
+       "meshes[0] has no \"skeleton\""},
+      {R"([{"op": "replace", "path": "", "value": null}])", "the file is not an object"},
+  };
+  for (const auto& [patch, complaint] : cases) {
+    ModelNode node(world.context);
+    world.log.errors.clear();
+    EXPECT_FALSE(build(node, limbConfig().patch(json::parse(patch)))) << patch;
+    EXPECT_THAT(world.log.errors,
+                testing::ElementsAre(testing::AllOf(HasSubstr("model/config.json: "), HasSubstr(complaint))));
+    EXPECT_TRUE(node.nodes.empty());
+  }
+
+  EXPECT_FALSE(model.CreateResource("root:nowhere"));
+  EXPECT_EQ(world.log.errors.back(), "json file:root:nowhere/config.json not exist");
+  world.root.write("cut/config.json", "{\"version\":");
+  EXPECT_FALSE(model.CreateResource("root:cut"));
+  EXPECT_THAT(world.log.errors.back(), HasSubstr("root:cut/config.json is malformed"));
+}
+
+TEST_F(ModelTest, AFailedMeshKeepsTheLaterOnesFromLoading) {
+  const json config = {
+      {"version", 2},
+      {"meshes", {mesh("a", plate(kSquare)), mesh("b", plate(kSquare)), mesh("c", plate({{2, 2}, {3, 3}}))}}};
+  std::filesystem::resize_file(folder + "/b", 200);
+  EXPECT_FALSE(build(model, config));
+  EXPECT_THAT(world.log.errors, testing::ElementsAre(HasSubstr("model/b: not a whole glTF file")));
+  EXPECT_NE(model.GetMeshNode("a")->render->mesh(), nullptr);
+  EXPECT_EQ(model.GetMeshNode("c")->render->mesh(), nullptr);
+  EXPECT_EQ(model.GetBindBox().max, Vec3(3, 3, 0));
+}
+
+}  // namespace
+}  // namespace kelsa::test
