@@ -8,6 +8,7 @@
 #include "apps/effects/command_log.h"
 #include "apps/effects/detect_command.h"
 #include "apps/effects/filter_command.h"
+#include "apps/effects/particles_command.h"
 #include "effects/module_table.h"
 
 namespace kelsa::desktop {
@@ -56,6 +57,15 @@ void declareFilter(CLI::App& app, CommandLog& log) {
       ->required();
 }
 
+void declareParticles(CLI::App& app, CommandLog& log) {
+  auto [command, options] = addCommand(app, log, "particles", "Draw a particle description", runParticles);
+  command.add_option("FILE", options.file, "The description, such as docs:particles/flame.json")->required();
+  command.add_option("OUT", options.output, "The PNG file to write")->required();
+  command.add_option("--frames", options.frames, "Steps of 1/30 second to make first")
+      ->check(CLI::Range(0, 100'000))
+      ->capture_default_str();
+}
+
 void run(CommandLog& log, int argc, char** argv) {
   CLI::App app("Camera effects on the desktop");
   app.require_subcommand(0, 1);  // With a minimum, a mistyped name would go unmentioned.
@@ -63,6 +73,7 @@ void run(CommandLog& log, int argc, char** argv) {
   declareReplay(app, log);
   declareList(app);
   declareFilter(app, log);
+  declareParticles(app, log);
   try {
     app.parse(argc, argv);
     log.require(!app.get_subcommands().empty(), "a subcommand is required; --help lists them");

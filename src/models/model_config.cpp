@@ -1,100 +1,18 @@
 #include "models/model_config.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/resource_error.h"
 #include "framework/context.h"
+#include "models/json_member.h"
 
 namespace kelsa::dorviknode {
 namespace {
 
 using nlohmann::json;
-
-/// A value of the file, with the way to it for error messages.
-class Member {
- public:
-  Member(const json& value, std::string place, const std::string& folder)
-      : value_(value), place_(std::move(place)), folder_(folder) {}
-
-  [[noreturn]] void fail(std::string_view complaint) const {
-    throw engine::ResourceError(fmt::format("{} {}", place_.empty() ? "the file" : place_, complaint));
-  }
-
-  /// Null and false count as absent.
-  [[nodiscard]] std::optional<Member> find(const std::string& key) const {
-    if (!value_.is_object()) fail("is not an object");
-    const auto found = value_.find(key);
-    if (found == value_.end() || found->is_null() || *found == false) return std::nullopt;
-    return Member(*found, place_.empty() ? key : place_ + '.' + key, folder_);
-  }
-
-  [[nodiscard]] Member operator[](const std::string& key) const {
-    const auto found = find(key);
-    if (!found) fail(fmt::format("has no \"{}\"", key));
-    return *found;
-  }
-
-  /// The values of an array or an object, less the member `except`.
-  [[nodiscard]] std::vector<Member> values(std::string_view except = {}) const {
-    if (!value_.is_structured()) fail("is not an array or an object");
-    std::vector<Member> all;
-    for (const auto& item : value_.items()) {
-      if (!except.empty() && item.key() == except) continue;
-      all.emplace_back(item.value(), place_.empty() ? item.key() : fmt::format("{}[{}]", place_, item.key()),
-                       folder_);
-    }
-    return all;
-  }
-
-  [[nodiscard]] std::vector<Member> array() const {
-    if (!value_.is_array()) fail("is not an array");
-    return values();
-  }
-
-  [[nodiscard]] std::string text() const {
-    if (!value_.is_string()) fail("is not a string");
-    return value_;
-  }
-
-  [[nodiscard]] std::string path() const { return folder_ + '/' + text(); }
-  [[nodiscard]] bool is(int number) const { return value_ == number; }
-
-  [[nodiscard]] float number() const {
-    if (!value_.is_number() || std::abs(value_.get<double>()) > std::numeric_limits<float>::max())
-      fail("is not a number");
-    return value_;
-  }
-
-  [[nodiscard]] int count() const {
-    const double number = value_.is_number() ? value_.get<double>() : -1.0;
-    if (number < 0 || number > std::numeric_limits<int>::max() || number != std::floor(number))
-      fail("is not a whole number from 0 up");
-    return static_cast<int>(number);
-  }
-
-  [[nodiscard]] Vec4 numbers(int size) const {
-    const auto all = array();
-    if (std::ssize(all) != size) fail(fmt::format("does not hold {} numbers", size));
-    Vec4 numbers{};
-    for (int i = 0; i < size; ++i) numbers[i] = all[i].number();
-    return numbers;
-  }
-
-  [[nodiscard]] bool flag(const std::string& key) const {
-    const auto found = find(key);
-    if (found && !found->value_.is_boolean()) found->fail("is not true or false");
-    return found.has_value();
-  }
-
- private:
-  const json& value_;
-  std::string place_;
-  const std::string& folder_;
-};
 
 std::optional<std::string> texture(const Member& owner, const std::string& key, bool required = false) {
   if (!required && !owner.find(key)) return std::nullopt;
