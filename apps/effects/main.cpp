@@ -8,6 +8,7 @@
 #include "apps/effects/command_log.h"
 #include "apps/effects/detect_command.h"
 #include "apps/effects/filter_command.h"
+#include "apps/effects/model_command.h"
 #include "apps/effects/particles_command.h"
 #include "effects/module_table.h"
 
@@ -66,6 +67,17 @@ void declareParticles(CLI::App& app, CommandLog& log) {
       ->capture_default_str();
 }
 
+void declareModel(CLI::App& app, CommandLog& log) {
+  auto [command, options] = addCommand(app, log, "model", "Draw a model folder", runModel);
+  command.add_option("FOLDER", options.folder, "A folder with a config.json, such as docs:models/figure")
+      ->required();
+  command.add_option("OUT", options.output, "The PNG file to write")->required();
+  command.add_option("--frame", options.frame, "The frame of its animation")->check(CLI::NonNegativeNumber);
+  auto* toon = command.add_flag("--toon", options.toon, "Shade it as a toon character");
+  command.add_option("--retarget", options.retarget, "A folder whose animation drives the model")
+      ->excludes(toon);
+}
+
 void run(CommandLog& log, int argc, char** argv) {
   CLI::App app("Camera effects on the desktop");
   app.require_subcommand(0, 1);  // With a minimum, a mistyped name would go unmentioned.
@@ -74,6 +86,7 @@ void run(CommandLog& log, int argc, char** argv) {
   declareList(app);
   declareFilter(app, log);
   declareParticles(app, log);
+  declareModel(app, log);
   try {
     app.parse(argc, argv);
     log.require(!app.get_subcommands().empty(), "a subcommand is required; --help lists them");

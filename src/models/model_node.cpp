@@ -78,6 +78,16 @@ void ModelNode::SetSequence(int s) {
   for (const auto& mesh : meshes_) mesh->SetSequence(s);
 }
 
+void ModelNode::RigidBodyComponent(engine::ShapeType shape, float mass) {
+  if (shape == engine::ShapeType::CST_MESH && meshes_.size() > 1) {
+    throw std::logic_error("Physic component only support one mesh node model!");
+  }
+  if (rigid || meshes_.empty()) return;
+  auto fitted =
+      engine::fitShape(shape, GetBindBox(), meshes_[0]->GetVertexStream(), meshes_[0]->GetIndexStream());
+  if (!std::holds_alternative<std::monostate>(fitted)) TransNode::RigidBodyComponent(std::move(fitted), mass);
+}
+
 SkeletonNode& ModelNode::skeleton() const {
   if (!skeletonNode) throw std::logic_error("the model has no shared skeleton");
   return *skeletonNode;

@@ -54,6 +54,10 @@ class ModelNode : public TransNode {
   void SetBindBox(const Box& box) { bindbox->box = box; }
   [[nodiscard]] Box GetBindBox() const { return bindbox->box; }
 
+  /// A box and a sphere fit the model's box. A mesh shape needs KeepSource, and throws std::logic_error for a
+  /// model of several meshes. Another kind, or a model without meshes, gets no body.
+  void RigidBodyComponent(engine::ShapeType shape, float mass);
+
   /// SkeletonNode explains these. All but the first throw std::logic_error without a shared skeleton.
   [[nodiscard]] SkeletonNode* GetSkinNode() const { return skeletonNode.get(); }
   void AddRetarget(ModelNode& modelTarget) { skeleton().AddRetarget(modelTarget.skeleton()); }

@@ -52,9 +52,13 @@ RenderTargetEntity::RenderTargetEntity(Graphics& graphics, const RenderTargetMet
       attachment_(std::make_shared<TextureEntity>(texture, size(), metadata_.sampling)) {}
 
 void RenderTargetEntity::PushRenderTarget() {
+  pushRegion({0, 0}, size());
+}
+
+void RenderTargetEntity::pushRegion(IVec2 origin, IVec2 extent) {
   graphics_.activate();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(0, 0, size().x, size().y);
+  glViewport(origin.x, origin.y, extent.x, extent.y);
 }
 
 void RenderTargetEntity::clearColor() {

@@ -35,6 +35,8 @@ class RenderTargetEntity {
 
   /// Makes it the destination of the draws that follow.
   void PushRenderTarget();
+  /// The same for a part of it, in pixels from its bottom-left corner.
+  void pushRegion(IVec2 origin, IVec2 extent);
 
   /// These two also push the target.
   void clearColor();

@@ -7,7 +7,7 @@ namespace kelsa::engine {
 
 class SkeletonComponent;
 
-/// Bends a mesh with a skeleton: before each frame it hands the material the bones as they stand then.
+/// Bends a mesh with a skeleton: before each draw it hands the material the bones as they stand then.
 /// Attach it to the render component's node.
 class SkinComponent : public Component {
  public:

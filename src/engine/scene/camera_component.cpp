@@ -33,6 +33,7 @@ void CameraComponent::setLens(Lens lens, float near, float far) {
   far_ = far;
   fov_ = kDefaultFov;
   aspect_.reset();
+  automatic_lens = false;
 }
 
 void CameraComponent::CreateRealCameraProjection(float near, float far) {
@@ -60,8 +61,12 @@ void CameraComponent::CreateOrthographiProjection(float width, float height, flo
 
 void CameraComponent::LookAt(Vec3 eye, Vec3 at, Vec3 up) {
   if (node() && node()->transform()) node()->transform()->SetWorldPosition(eye);
-  SetPosition(eye);
-  SetForward(at - eye);
+  aim(eye, at - eye, up);
+}
+
+void CameraComponent::aim(Vec3 position, Vec3 forward, Vec3 up) {
+  SetPosition(position);
+  SetForward(forward);
   up_ = glm::conjugate(nodeRotation()) * up;
 }
 
@@ -106,6 +111,16 @@ bool CameraComponent::Recalculate() {
   view_ = view;
   projection_ = projection;
   return true;
+}
+
+void CameraComponent::send(IVec2 size, Parameters& globals) const {
+  using namespace ShaderEntity;
+  globals.set(CAMERA_VIEW, GetView());
+  globals.set(CAMERA_PROJECTION, GetProject());
+  globals.set(CAMERA_VIEWPROJ, GetViewProj());
+  globals.set(CAMERA_WORLDPOSITION, GetPosition());
+  globals.set(CAMERA_RANGE, Vec2(GetNear(), GetFar()));
+  globals.set(CAMERA_RESOLUTION, Vec2(size));
 }
 
 Ray CameraComponent::PickRay(Vec2 point) const {

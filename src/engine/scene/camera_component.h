@@ -32,7 +32,8 @@ class CameraComponent : public Component {
 
   /// Moves the node to the eye. From then on the camera moves and turns with its node.
   void LookAt(Vec3 eye, Vec3 at, Vec3 up);
-  /// These two are in the world's frame and leave the node where it is.
+  /// These three are in the world's frame and leave the node where it is.
+  void aim(Vec3 position, Vec3 forward, Vec3 up);
   void SetPosition(Vec3 position);
   void SetForward(Vec3 forward);
 
@@ -48,6 +49,8 @@ class CameraComponent : public Component {
   [[nodiscard]] const Mat4& GetView() const { return view_; }
   [[nodiscard]] const Mat4& GetProject() const { return projection_; }
   [[nodiscard]] Mat4 GetViewProj() const { return projection_ * view_; }
+  /// Sets the CAMERA_ slots for a target of that size.
+  void send(IVec2 size, Parameters& globals) const;
 
   /// The ray from the near plane through a point given from -1 to 1 on each axis, y up.
   [[nodiscard]] Ray PickRay(Vec2 point) const;
@@ -67,8 +70,11 @@ class CameraComponent : public Component {
   /// Makes a private target of the camera's resolution and attaches it.
   RenderTargetPtr CreateRenderTarget();
   [[nodiscard]] RenderTargetEntity& target() const;
+  [[nodiscard]] bool hasOwnTarget() const { return target_ != nullptr; }
 
   PostEffectChain post_effects;
+  /// Whether the projection of a shadow camera is still left to its light. Choosing one clears it.
+  bool automatic_lens = false;
 
  private:
   enum class Lens { RealCamera, Perspective, Orthographic };

@@ -13,6 +13,16 @@ LightComponent::~LightComponent() {
   std::erase(engine_.scene.lights, this);
 }
 
+void LightComponent::onAttach() {
+  const IVec2 size = type_ == LightType::LT_POINT ? kCubeTiles * 512 : IVec2(1024);
+  for (CameraComponent*& camera : shadow_cameras_) {
+    camera = &node()->add<CameraComponent>(engine_, size);
+    std::erase(engine_.scene.cameras, camera);  // The shadow pass draws it.
+    camera->automatic_lens = true;
+    camera->Activate();
+  }
+}
+
 void LightComponent::SetLocalDirection(Vec3 direction) {
   if (direction != Vec3(0.0F)) direction_ = glm::normalize(direction);
 }

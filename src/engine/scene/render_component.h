@@ -42,7 +42,7 @@ class RenderComponent : public Component, public RenderObjectEntity {
   /// Lets the object share a GL call with look-alike neighbours while the engine's batching is on.
   bool dynamic_batch = false;
 
-  /// Runs once in each frame in which the object is shown, before any camera draws.
+  /// Runs when a camera is about to draw the object, for values that only drawing needs.
   std::function<void()> before_draw;
 
  private:

@@ -27,14 +27,12 @@ float depthOf(const RenderComponent& render, const Mat4& world, const CameraComp
 
 }  // namespace
 
-Renderer::Renderer(Engine& engine) : pipeline(engine.graphics), engine_(engine) {}
+Renderer::Renderer(Engine& engine) : pipeline(engine.graphics), engine_(engine), shadows_(engine) {}
 
 void Renderer::draw() {
   engine_.graphics.activate().sweep();
-  for (const RenderComponent* render : engine_.scene.renders) {
-    if (render->before_draw && render->isRenderProperty(RP_SHOW)) render->before_draw();
-  }
   sendLights();
+  shadows_.draw(pipeline);
   cameras_.clear();
   for (CameraComponent* camera : engine_.scene.cameras) {
     if (!camera->isActive()) continue;
@@ -74,20 +72,11 @@ void Renderer::sendLights() {
   pipeline.globals.set(LIGHT_SHAPE, std::move(shapes));
 }
 
-void Renderer::sendCamera(const CameraComponent& camera, IVec2 size) {
-  pipeline.globals.set(CAMERA_VIEW, camera.GetView());
-  pipeline.globals.set(CAMERA_PROJECTION, camera.GetProject());
-  pipeline.globals.set(CAMERA_VIEWPROJ, camera.GetViewProj());
-  pipeline.globals.set(CAMERA_WORLDPOSITION, camera.GetPosition());
-  pipeline.globals.set(CAMERA_RANGE, Vec2(camera.GetNear(), camera.GetFar()));
-  pipeline.globals.set(CAMERA_RESOLUTION, Vec2(size));
-}
-
 void Renderer::drawCamera(CameraComponent& camera) {
   camera.Recalculate();
   RenderTargetEntity& target = camera.target();
   RenderTargetEntity& canvas = camera.post_effects.begin(engine_.graphics, target);
-  sendCamera(camera, target.size());
+  camera.send(target.size(), pipeline.globals);
   gather(camera);
   clear(canvas);
   pipeline.draw(sorted_);
@@ -116,6 +105,7 @@ void Renderer::gather(const CameraComponent& camera) {
 }
 
 void Renderer::gather(const CameraComponent& camera, const RenderComponent& render) {
+  if (render.before_draw) render.before_draw();
   const Mat4 world = render.worldTransform();
   const bool cullable = render.isRenderProperty(RP_CULL) && !render.layerDepth();
   for (const MaterialEntity& pass : render.passes()) {

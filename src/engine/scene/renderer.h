@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gfx/pipeline.h"
+#include "engine/scene/shadow_pass.h"
 
 namespace kelsa::engine {
 
@@ -35,13 +36,13 @@ class Renderer {
   };
 
   void sendLights();
-  void sendCamera(const CameraComponent& camera, IVec2 size);
   void drawCamera(CameraComponent& camera);
   void gather(const CameraComponent& camera);
   void gather(const CameraComponent& camera, const RenderComponent& render);
   void clear(RenderTargetEntity& target);
 
   Engine& engine_;
+  ShadowPass shadows_;
   LightType main_light_ = LightType::LT_AMBIENT;
   bool screen_cleared_ = false;
   // Kept between frames for their memory.

@@ -15,8 +15,24 @@ class LightNode : public TransNode {
   void SetLocalDirection(Vec3 dir) { light->SetLocalDirection(dir); }
   void SetRange(float range) { light->SetRange(range); }
   void SetLightAngle(float angle) { light->SetLightAngle(angle); }
+  void EnableShadowCaster(engine::ShadowType shadowType) { light->EnableShadowCaster(shadowType); }
+  void DisableShadowCaster() { light->DisableShadowCaster(); }
+
+  struct ShadowCameras {
+    CameraNode& opaque;
+    CameraNode& transparent;
+  };
+
+  /// Always the same two views; moving one moves the light.
+  ShadowCameras GetShadowCamera() {
+    if (!shadowcamera) shadowcamera.emplace(*this, light->GetShadowCamera());
+    if (!transparentshadowcamera) transparentshadowcamera.emplace(*this, light->GetTransparentShadowCamera());
+    return {*shadowcamera, *transparentshadowcamera};
+  }
 
   engine::LightComponent* light;
+  std::optional<CameraNode> shadowcamera;
+  std::optional<CameraNode> transparentshadowcamera;
 };
 
 }  // namespace kelsa::dorviknode

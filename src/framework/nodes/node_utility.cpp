@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/model/model_cache.h"
+
 namespace kelsa::NodeUtility {
 namespace {
 
@@ -41,14 +43,15 @@ IndicesStream gridIndices(std::uint32_t splitw, std::uint32_t splith) {
   return indices;
 }
 
-BareNode createNode(Context& context, RenderObjectMeshMetadate mesh, const std::string& material,
-                    const std::optional<std::string>& image) {
+BareNode createNode(Context& context, std::optional<RenderObjectMeshMetadate> mesh,
+                    const std::string& material, const std::optional<std::string>& image) {
   BareNode bare{std::make_unique<Node>()};
   bare.trans = &bare.node->add<TransformComponent>();
   bare.render = &bare.node->add<RenderComponent>(context.engine);
   if (image) bare.render->PushMetadata(RenderObjectTextureMetadata{TEXTURE_DIFFUSE, {*image}});
   bare.render->PushMetadata(PathMetadata{material});
-  bare.render->PushMetadata(std::move(mesh));
+  if (!mesh) return bare;
+  bare.render->PushMetadata(std::move(*mesh));
   bare.render->CreateResource();
   return bare;
 }
@@ -68,6 +71,12 @@ Grid Tesslate(int splitw, int splith, bool flat, bool flip) {
 BareNode CreateQuadNode(Context& context, const std::string& materialpath,
                         const std::optional<std::string>& diffuseimage) {
   return createNode(context, quadMesh(), materialpath, diffuseimage);
+}
+
+BareNode CreateMeshNode(Context& context, const std::string& meshpath, const std::string& materialpath,
+                        const std::optional<std::string>& diffuseimage) {
+  const auto file = context.engine.subsystem<ModelCache>().loadMesh(meshpath);
+  return createNode(context, file ? std::optional(meshOf(*file)) : std::nullopt, materialpath, diffuseimage);
 }
 
 }  // namespace kelsa::NodeUtility

@@ -26,4 +26,9 @@ struct BareNode {
 [[nodiscard]] BareNode CreateQuadNode(Context& context, const std::string& materialpath,
                                       const std::optional<std::string>& diffuseimage = std::nullopt);
 
+/// A mesh file that does not load gets an error line, and the node draws nothing.
+[[nodiscard]] BareNode CreateMeshNode(Context& context, const std::string& meshpath,
+                                      const std::string& materialpath,
+                                      const std::optional<std::string>& diffuseimage = std::nullopt);
+
 }  // namespace kelsa::NodeUtility

@@ -4,6 +4,8 @@
 
 #include <stb_image_write.h>
 
+#include "engine/core/file_system.h"
+
 namespace kelsa::modelling {
 
 using engine::TextureStream;
@@ -23,6 +25,11 @@ Vec4 colorAt(const TextureStream& picture, Vec2 place) {
   const IVec2 at = glm::clamp(IVec2(place * Vec2(picture.size)), IVec2(0), picture.size - 1);
   const std::uint8_t* pixel = picture.at(at.x, at.y);
   return Vec4(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.0F;
+}
+
+TextureStream readPicture(const std::filesystem::path& file) {
+  Log log;
+  return engine::readImage(engine::FileSystem(log, {}), file.string());
 }
 
 void writePicture(const TextureStream& picture, const std::filesystem::path& file) {

@@ -12,6 +12,9 @@ namespace kelsa::modelling {
 /// The pixel of an R8G8B8A8 picture at such a place.
 [[nodiscard]] Vec4 colorAt(const engine::TextureStream& picture, Vec2 place);
 
+/// Throws std::runtime_error.
+[[nodiscard]] engine::TextureStream readPicture(const std::filesystem::path& file);
+
 /// As PNG, TGA or JPEG, by the file's extension. Makes its folder, and throws std::runtime_error.
 void writePicture(const engine::TextureStream& picture, const std::filesystem::path& file);
 

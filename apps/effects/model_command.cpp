@@ -1,0 +1,119 @@
+#include "apps/effects/model_command.h"
+
+#include <fmt/core.h>
+
+#include "apps/effects/offscreen_host.h"
+#include "framework/nodes/defiend.h"
+#include "framework/nodes/light_node.h"
+#include "framework/nodes/quad_node.h"
+#include "models/preloading.h"
+#include "models/toon/chara_model_toon_node.h"
+
+namespace kelsa::desktop {
+namespace {
+
+using namespace engine;
+using namespace dorviknode;
+
+constexpr IVec2 kPictureSize{720, 720};
+constexpr Vec4 kBackground{0.93F, 0.92F, 0.9F, 1.0F};
+constexpr float kFieldOfView = glm::radians(26.0F);
+
+/// Lights and a camera around a box, on a floor that shows only shadows.
+class Studio {
+ public:
+  Studio(Context& context, const Box& box)
+      : ambient_(context, LightType::LT_AMBIENT),
+        key_(context, LightType::LT_DIRECTIONAL),
+        fill_(context, LightType::LT_DIRECTIONAL),
+        floor_(context),
+        camera_(context),
+        screen_(context),
+        screen_camera_(context) {
+    light();
+    layFloor(box);
+    frame(box);
+    showSmoothly(context.engine);
+  }
+
+ private:
+  void light() {
+    ambient_.SetColor({0.5F, 0.5F, 0.55F});
+    key_.SetColor({0.62F, 0.58F, 0.5F});
+    key_.SetLocalDirection({0.45F, -0.7F, -0.75F});
+    key_.EnableShadowCaster(ShadowType::ST_SOFT);
+    fill_.SetColor({0.16F, 0.18F, 0.24F});
+    fill_.SetLocalDirection({-0.9F, -0.1F, 0.1F});
+  }
+
+  void layFloor(const Box& box) {
+    floor_.CreateResource("comm:documents/material/shadowcatcher.material");
+    floor_.SetLocalRotation(glm::angleAxis(-glm::half_pi<float>(), Vec3(1, 0, 0)));
+    floor_.SetLocalPosition(box.center().x, box.min.y, box.center().z);
+    floor_.SetLocalScale(Vec3(2 * glm::length(box.size())));
+  }
+
+  // From the front, a little to the right and above, and as near as shows every corner.
+  void frame(const Box& box) {
+    const Vec3 back = glm::normalize(Vec3(0.25F, 0.2F, 1.0F));
+    const Quat to_view = glm::conjugate(glm::quatLookAt(-back, Vec3(0, 1, 0)));
+    float distance = 0.0F;
+    for (int i = 0; i < 8; ++i) {
+      const Vec3 corner = to_view * (box.corner(i) - box.center());
+      distance = std::max(
+          distance, corner.z + std::max(std::abs(corner.x), std::abs(corner.y)) / std::tan(kFieldOfView / 2));
+    }
+    camera_.CreatePerspectiveProjection(kFieldOfView, 1.0F, distance / 20, distance * 4);
+    camera_.LookAt(box.center() + back * distance, box.center(), {0, 1, 0});
+    camera_.Activate();
+  }
+
+  // Drawn at twice the size and shrunk, which smooths the edges.
+  void showSmoothly(Engine& engine) {
+    const auto large = std::make_shared<RenderTargetEntity>(
+        engine.graphics,
+        RenderTargetMetadata{.size = 2 * kPictureSize, .clear_color = kBackground, .depth = true});
+    camera_.AttachRenderTarget(large);
+    screen_.CreateResource(defiend::blit_material_path, true);
+    screen_.SetParameter(ShaderEntity::TEXTURE_DIFFUSE, large->GetAttachment());
+    screen_.SetSequence(1);
+    screen_camera_.SetSequence(1);
+    screen_camera_.Activate();
+  }
+
+  LightNode ambient_;
+  LightNode key_;
+  LightNode fill_;
+  QuadNode floor_;
+  CameraNode camera_;
+  QuadNode screen_;
+  CameraNode screen_camera_;
+};
+
+}  // namespace
+
+void runModel(CommandLog& log, const ModelOptions& options) {
+  OffscreenHost host(log, {.size = kPictureSize});
+  pbrlighting::Initialize(host.context);
+  const auto model = options.toon ? std::make_unique<charaModelToonNode>(host.context)
+                                  : std::make_unique<ModelNode>(host.context);
+  log.require(model->CreateResource(options.folder, {}, MemoryUse::MU_STATIC, options.retarget),
+              "cannot load " + options.folder);
+  log.require(!options.toon || model->version == 2,
+              options.folder + ": toon shading takes a folder of version 2");
+  log.require(!options.retarget || model->GetSkinNode(),
+              options.folder + ": has no shared skeleton to retarget");
+  log.require(!model->nodes.empty(),
+              options.folder + (options.toon ? ": has no mesh of the toon table" : ": has no meshes"));
+  log.require(glm::length(model->GetBindBox().size()) > 0.0F,
+              options.folder + ": the bounding boxes are empty");
+  const int frames = std::max(model->GetFrameCount(), 1);
+  log.require(options.frame >= 0 && options.frame < frames,
+              fmt::format("{}: has the frames 0 to {}", options.folder, frames - 1));
+
+  model->Reset(options.frame);
+  const Studio studio(host.context, model->GetBindBox());
+  host.savePng(host.drawScreen(), options.output);
+}
+
+}  // namespace kelsa::desktop
