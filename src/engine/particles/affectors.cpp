@@ -110,7 +110,7 @@ Vec4 Affectors::pickBlend(Quantity quantity, Random& random) const {
 
 Launch Affectors::pickLaunch(Random& random) const {
   if (shapes_.empty()) return {};
-  const Shape& shape = shapes_[random.between(0, static_cast<int>(shapes_.size()) - 1)];
+  const ShapeAffector& shape = shapes_[random.between(0, static_cast<int>(shapes_.size()) - 1)];
   return std::visit([&](const auto& chosen) { return chosen.pick(random); }, shape);
 }
 

@@ -76,7 +76,7 @@ class Affectors {
   /// Replaces the earlier one.
   AnimationAffector& add(const AnimationAffector& affector) { return animation_ = affector; }
   /// Of several shapes each particle takes one by chance; without any it starts at the origin, upwards.
-  Shape& add(Shape shape) { return shapes_.emplace_back(std::move(shape)); }
+  ShapeAffector& add(ShapeAffector shape) { return shapes_.emplace_back(std::move(shape)); }
 
   [[nodiscard]] static bool drivesSomething(Quantity quantity);
 
@@ -89,7 +89,7 @@ class Affectors {
   [[nodiscard]] float longestLife() const;
 
   [[nodiscard]] const AnimationAffector& animation() const { return animation_; }
-  [[nodiscard]] const std::deque<Shape>& shapes() const { return shapes_; }
+  [[nodiscard]] const std::deque<ShapeAffector>& shapes() const { return shapes_; }
 
  private:
   [[nodiscard]] Range<Vec4> rangeOf(Quantity quantity) const;
@@ -100,7 +100,7 @@ class Affectors {
 
   std::map<Quantity, ValueAffector> values_;
   AnimationAffector animation_;
-  std::deque<Shape> shapes_;
+  std::deque<ShapeAffector> shapes_;
 };
 
 }  // namespace kelsa::engine

@@ -25,14 +25,14 @@ int pickAxis(Vec3 weights, Random& random) {
 
 }  // namespace
 
-Launch SphereShape::pick(Random& random) const {
+Launch SphereAffector::pick(Random& random) const {
   const float y = upper_half ? unit(random) : unit(random) * 2 - 1;
   const Vec3 direction = aroundY(unit(random) * kTurn) * std::sqrt(1 - y * y) + Vec3(0, y, 0);
   const float distance = from_shell ? radius : radius * std::cbrt(unit(random));
   return {center + direction * distance, direction};
 }
 
-Launch ConeShape::pick(Random& random) const {
+Launch ConeAffector::pick(Random& random) const {
   const Vec3 outwards = aroundY(unit(random) * glm::radians(arc));
   const float off_axis = from == From::Rim || from == From::Mantle ? 1.0F : std::sqrt(unit(random));
   const float tilt = glm::radians(angle) * off_axis;
@@ -41,7 +41,7 @@ Launch ConeShape::pick(Random& random) const {
   return {center + outwards * radius * off_axis + direction * travelled, direction};
 }
 
-Launch BoxShape::pick(Random& random) const {
+Launch BoxAffector::pick(Random& random) const {
   Vec3 point;
   for (int axis = 0; axis < 3; ++axis) point[axis] = unit(random) - 0.5F;
   const auto pushToSide = [&](int axis) { point[axis % 3] = std::copysign(0.5F, point[axis % 3]); };
@@ -56,7 +56,7 @@ Launch BoxShape::pick(Random& random) const {
   return {center + point * size};
 }
 
-void MeshShape::addMesh(const VertexStream& vertices, const IndicesStream* indices) {
+void MeshAffector::addMesh(const VertexStream& vertices, const IndicesStream* indices) {
   if (!vertices.find(ShaderEntity::ATTRIBUTE_POSITION)) return;
   const auto corner = [&](std::size_t i) {
     return Vec3(vertices.get(ShaderEntity::ATTRIBUTE_POSITION, indices ? (*indices)[i] : i));
@@ -65,7 +65,7 @@ void MeshShape::addMesh(const VertexStream& vertices, const IndicesStream* indic
   for (std::size_t i = 0; i + 2 < count; i += 3) addTriangle({corner(i), corner(i + 1), corner(i + 2)});
 }
 
-void MeshShape::addTriangle(const std::array<Vec3, 3>& corners) {
+void MeshAffector::addTriangle(const std::array<Vec3, 3>& corners) {
   const Vec3 across = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
   const float twice_area = glm::length(across);
   if (!std::isnormal(twice_area)) return;
@@ -73,7 +73,7 @@ void MeshShape::addTriangle(const std::array<Vec3, 3>& corners) {
   triangles_.push_back({corners, across / twice_area, before + twice_area * 0.5});
 }
 
-Launch MeshShape::pick(Random& random) const {
+Launch MeshAffector::pick(Random& random) const {
   if (triangles_.empty()) return {};
   const double drawn = random.unit() * triangles_.back().area_so_far;
   const Triangle& triangle = *std::ranges::lower_bound(triangles_, drawn, {}, &Triangle::area_so_far);

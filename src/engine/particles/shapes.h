@@ -15,7 +15,7 @@ struct Launch {
 };
 
 /// Launches outwards.
-struct SphereShape {
+struct SphereAffector {
   Vec3 center{0.0F};
   float radius = 1;
   bool from_shell = false;
@@ -25,7 +25,7 @@ struct SphereShape {
 };
 
 /// Opens upwards from a disc around the centre.
-struct ConeShape {
+struct ConeAffector {
   /// Any other number counts as the first, here and in the other shapes.
   enum class From { Base, Rim, Volume, Mantle };
 
@@ -40,7 +40,7 @@ struct ConeShape {
 };
 
 /// Launches upwards.
-struct BoxShape {
+struct BoxAffector {
   enum class From { Volume, Faces, Edges };
 
   Vec3 center{0.0F};
@@ -51,7 +51,7 @@ struct BoxShape {
 };
 
 /// Launches along the normal of a triangle.
-class MeshShape {
+class MeshAffector {
  public:
   enum class From { Vertices, Edges, Triangles };
 
@@ -75,6 +75,6 @@ class MeshShape {
   std::vector<Triangle> triangles_;
 };
 
-using Shape = std::variant<SphereShape, ConeShape, BoxShape, MeshShape>;
+using ShapeAffector = std::variant<SphereAffector, ConeAffector, BoxAffector, MeshAffector>;
 
 }  // namespace kelsa::engine

@@ -43,23 +43,23 @@ AnimationAffector readAnimation(const Member& record) {
   return sheet;
 }
 
-Shape readSphere(const Member& record, bool upper_half) {
-  SphereShape sphere{
+ShapeAffector readSphere(const Member& record, bool upper_half) {
+  SphereAffector sphere{
       .center = centerOf(record), .from_shell = record.flag("EmitterFromShell"), .upper_half = upper_half};
   read(record, "Radius", sphere.radius);
   return sphere;
 }
 
-Shape readCone(const Member& record) {
-  ConeShape cone{.center = centerOf(record), .from = emitterFrom<ConeShape::From>(record)};
+ShapeAffector readCone(const Member& record) {
+  ConeAffector cone{.center = centerOf(record), .from = emitterFrom<ConeAffector::From>(record)};
   read(record, "Radius", cone.radius);
   read(record, "Length", cone.length);
   read(record, "Angle", cone.angle);
   return cone;
 }
 
-Shape readBox(const Member& record) {
-  BoxShape box{.center = centerOf(record), .from = emitterFrom<BoxShape::From>(record)};
+ShapeAffector readBox(const Member& record) {
+  BoxAffector box{.center = centerOf(record), .from = emitterFrom<BoxAffector::From>(record)};
   read(record, "Width", box.size.x);
   read(record, "Height", box.size.y);
   read(record, "Depth", box.size.z);
@@ -94,7 +94,7 @@ Description::Affector readAffector(const Member& record) {
     case kBox:
       return readBox(record);
     case kMesh:
-      return Description::Mesh{record["Mesh"].path(), emitterFrom<MeshShape::From>(record)};
+      return Description::Mesh{record["Mesh"].path(), emitterFrom<MeshAffector::From>(record)};
     default:
       return readValue(record, code);
   }

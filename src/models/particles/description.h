@@ -26,10 +26,11 @@ struct Description {
 
   struct Mesh {
     std::string folder;
-    engine::MeshShape::From from;
+    engine::MeshAffector::From from;
   };
 
-  using Affector = std::variant<engine::ValueAffector, engine::AnimationAffector, engine::Shape, Mesh>;
+  using Affector =
+      std::variant<engine::ValueAffector, engine::AnimationAffector, engine::ShapeAffector, Mesh>;
 
   struct Texture {
     engine::Slot slot;

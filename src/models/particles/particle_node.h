@@ -40,13 +40,13 @@ class ParticleNode : public RenderNode, public ModifierOperations {
       std::optional<float> maxRow = {}, bool bConstantFrame = false,
       std::optional<float> minConstantFrame = {}, std::optional<float> maxConstantFrame = {},
       std::optional<float> minStartFrame = {}, std::optional<float> maxStartFrame = {});
-  engine::SphereShape* AddSphereShapeAffector(Vec3 center, float radius, bool emittfromshell);
-  engine::ConeShape* AddConeShapeAffector(Vec3 center, float radius, float angle, float length,
-                                          float arcangle, int emitmode);
-  engine::BoxShape* AddBoxShapeAffector(Vec3 center, float x, float y, float z, int emitmode);
-  engine::SphereShape* AddHemiSphereShapeAffector(Vec3 center, float radius, bool emitfromshell);
+  engine::SphereAffector* AddSphereShapeAffector(Vec3 center, float radius, bool emittfromshell);
+  engine::ConeAffector* AddConeShapeAffector(Vec3 center, float radius, float angle, float length,
+                                             float arcangle, int emitmode);
+  engine::BoxAffector* AddBoxShapeAffector(Vec3 center, float x, float y, float z, int emitmode);
+  engine::SphereAffector* AddHemiSphereShapeAffector(Vec3 center, float radius, bool emitfromshell);
   /// The engine has one shape for this and the hemisphere.
-  engine::SphereShape* AddCircleShapeAffector(Vec3 center, float radius, bool emitfromshell);
+  engine::SphereAffector* AddCircleShapeAffector(Vec3 center, float radius, bool emitfromshell);
 
   /// Adds a pass. Those added since the last resource step replace the earlier ones at the next.
   void SetShaderParts(const std::vector<std::string>& vertexShaderParts,

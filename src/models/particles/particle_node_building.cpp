@@ -51,7 +51,7 @@ bool ParticleNode::addAffector(const Description::Affector& affector) {
   if (const auto* mesh = std::get_if<Description::Mesh>(&affector)) return addMeshAffector(*mesh);
   if (const auto* value = std::get_if<ValueAffector>(&affector)) addValueAffector(*value);
   if (const auto* sheet = std::get_if<AnimationAffector>(&affector)) emitter->affectors.add(*sheet);
-  if (const auto* shape = std::get_if<Shape>(&affector)) emitter->affectors.add(*shape);
+  if (const auto* shape = std::get_if<ShapeAffector>(&affector)) emitter->affectors.add(*shape);
   return true;
 }
 
@@ -71,7 +71,7 @@ bool ParticleNode::addMeshAffector(const Description::Mesh& mesh) {
   emitter_mesh->SetShow(false);  // A node is in the scene even without a parent.
   if (!loaded) return false;
 
-  MeshShape shape;
+  MeshAffector shape;
   for (const auto& [name, part] : emitter_mesh->nodes) {
     if (const VertexStream* vertices = part->GetVertexStream())
       shape.addMesh(*vertices, part->GetIndexStream());
@@ -120,28 +120,29 @@ AnimationAffector* ParticleNode::AddAnimationAffector(
 
 template <class Kind>
 Kind* ParticleNode::addShape(const char* operation, const Kind& shape) {
-  return hasEmitter(operation) ? &std::get<Kind>(emitter->affectors.add(Shape(shape))) : nullptr;
+  return hasEmitter(operation) ? &std::get<Kind>(emitter->affectors.add(ShapeAffector(shape))) : nullptr;
 }
 
-SphereShape* ParticleNode::AddSphereShapeAffector(Vec3 center, float radius, bool emittfromshell) {
-  return addShape(__func__, SphereShape{center, radius, emittfromshell});
+SphereAffector* ParticleNode::AddSphereShapeAffector(Vec3 center, float radius, bool emittfromshell) {
+  return addShape(__func__, SphereAffector{center, radius, emittfromshell});
 }
 
-ConeShape* ParticleNode::AddConeShapeAffector(Vec3 center, float radius, float angle, float length,
-                                              float arcangle, int emitmode) {
-  return addShape(__func__, ConeShape{center, radius, length, angle, arcangle, ConeShape::From{emitmode}});
+ConeAffector* ParticleNode::AddConeShapeAffector(Vec3 center, float radius, float angle, float length,
+                                                 float arcangle, int emitmode) {
+  return addShape(__func__,
+                  ConeAffector{center, radius, length, angle, arcangle, ConeAffector::From{emitmode}});
 }
 
-BoxShape* ParticleNode::AddBoxShapeAffector(Vec3 center, float x, float y, float z, int emitmode) {
-  return addShape(__func__, BoxShape{center, {x, y, z}, BoxShape::From{emitmode}});
+BoxAffector* ParticleNode::AddBoxShapeAffector(Vec3 center, float x, float y, float z, int emitmode) {
+  return addShape(__func__, BoxAffector{center, {x, y, z}, BoxAffector::From{emitmode}});
 }
 
-SphereShape* ParticleNode::AddHemiSphereShapeAffector(Vec3 center, float radius, bool emitfromshell) {
-  return addShape(__func__, SphereShape{center, radius, emitfromshell, true});
+SphereAffector* ParticleNode::AddHemiSphereShapeAffector(Vec3 center, float radius, bool emitfromshell) {
+  return addShape(__func__, SphereAffector{center, radius, emitfromshell, true});
 }
 
-SphereShape* ParticleNode::AddCircleShapeAffector(Vec3 center, float radius, bool emitfromshell) {
-  return addShape(__func__, SphereShape{center, radius, emitfromshell, true});
+SphereAffector* ParticleNode::AddCircleShapeAffector(Vec3 center, float radius, bool emitfromshell) {
+  return addShape(__func__, SphereAffector{center, radius, emitfromshell, true});
 }
 
 }  // namespace kelsa::dorviknode::particlenode

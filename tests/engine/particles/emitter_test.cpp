@@ -30,14 +30,14 @@ int sidesTouched(Vec3 point, Vec3 half) {
 }
 
 // Two right triangles in the plane z = 0; the one from x = 2 on has three times the area.
-MeshShape twoTriangles(MeshShape::From from) {
+MeshAffector twoTriangles(MeshAffector::From from) {
   VertexStream vertices;
   vertices.SetVertexType(ShaderEntity::ATTRIBUTE_POSITION, 2);
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(2, 0), Vec2(5, 0), Vec2(2, 1)}) {
     vertices.PushVertexData(ShaderEntity::ATTRIBUTE_POSITION, corner);
   }
   const IndicesStream indices{0, 1, 2, 1, 1, 1, 3, 4, 5};
-  MeshShape shape;
+  MeshAffector shape;
   shape.addMesh(vertices, &indices);
   shape.from = from;
   return shape;
@@ -53,7 +53,7 @@ int edgesTouched(Vec3 point) {
 TEST(Shapes, ParticlesStartWhereTheShapeSaysAndFillItEvenly) {
   struct Case {
     const char* name;
-    Shape shape;
+    ShapeAffector shape;
     std::function<bool(Vec3 position, Vec3 direction)> holds;
     Vec3 mean;
   };
@@ -61,36 +61,38 @@ TEST(Shapes, ParticlesStartWhereTheShapeSaysAndFillItEvenly) {
   const Vec3 size(2, 4, 1);
   const auto offAxis = [=](Vec3 p) { return std::hypot(p.x - c.x, p.z - c.z); };
   const auto near = [](float a, float b) { return std::abs(a - b) < kClose; };
-  const auto cone = [=](ConeShape::From from, float arc = 360) { return ConeShape{c, 1, 2, 45, arc, from}; };
-  const auto box = [=](BoxShape::From from) { return BoxShape{c, size, from}; };
+  const auto cone = [=](ConeAffector::From from, float arc = 360) {
+    return ConeAffector{c, 1, 2, 45, arc, from};
+  };
+  const auto box = [=](BoxAffector::From from) { return BoxAffector{c, size, from}; };
   const Vec3 mesh_mean(0.25F / 3 + 0.75F * 3, 1.0F / 3, 0);
   const Case cases[] = {
-      {"sphere", SphereShape{c, 2}, [=](Vec3 p, Vec3) { return glm::distance(p, c) <= 2; }, c},
-      {"shell", SphereShape{c, 2, true},
+      {"sphere", SphereAffector{c, 2}, [=](Vec3 p, Vec3) { return glm::distance(p, c) <= 2; }, c},
+      {"shell", SphereAffector{c, 2, true},
        [=](Vec3 p, Vec3 d) { return near(glm::distance(p, c + d * 2.0F), 0); }, c},
-      {"hemisphere", SphereShape{c, 2, false, true},
+      {"hemisphere", SphereAffector{c, 2, false, true},
        [=](Vec3 p, Vec3) { return p.y >= c.y && glm::distance(p, c) <= 2; }, c + Vec3(0, 0.75F, 0)},
-      {"cone base", cone(ConeShape::From::Base),
+      {"cone base", cone(ConeAffector::From::Base),
        [=](Vec3 p, Vec3 d) { return p.y == c.y && offAxis(p) <= 1 && d.y > 0.7F; }, c},
-      {"half a rim", cone(ConeShape::From::Rim, 180),
+      {"half a rim", cone(ConeAffector::From::Rim, 180),
        [=](Vec3 p, Vec3 d) { return near(offAxis(p), 1) && p.z >= c.z && near(d.y, 0.7071F); },
        c + Vec3(0, 0, 0.637F)},
-      {"cone volume", cone(ConeShape::From::Volume),
+      {"cone volume", cone(ConeAffector::From::Volume),
        [=](Vec3 p, Vec3) { return p.y >= c.y && p.y <= c.y + 2 && offAxis(p) <= 1 + p.y - c.y + kClose; },
        c + Vec3(0, 0.85F, 0)},
-      {"mantle", cone(ConeShape::From::Mantle), [=](Vec3 p, Vec3) { return near(offAxis(p), 1 + p.y - c.y); },
-       c + Vec3(0, 0.707F, 0)},
-      {"box", box(BoxShape::From::Volume),
+      {"mantle", cone(ConeAffector::From::Mantle),
+       [=](Vec3 p, Vec3) { return near(offAxis(p), 1 + p.y - c.y); }, c + Vec3(0, 0.707F, 0)},
+      {"box", box(BoxAffector::From::Volume),
        [=](Vec3 p, Vec3) { return sidesTouched(p - c, size * 0.5F) >= 0; }, c},
-      {"faces", box(BoxShape::From::Faces),
+      {"faces", box(BoxAffector::From::Faces),
        [=](Vec3 p, Vec3) { return sidesTouched(p - c, size * 0.5F) >= 1; }, c},
-      {"edges", box(BoxShape::From::Edges),
+      {"edges", box(BoxAffector::From::Edges),
        [=](Vec3 p, Vec3) { return sidesTouched(p - c, size * 0.5F) >= 2; }, c},
-      {"mesh vertices", twoTriangles(MeshShape::From::Vertices),
+      {"mesh vertices", twoTriangles(MeshAffector::From::Vertices),
        [](Vec3 p, Vec3) { return edgesTouched(p) == 2; }, mesh_mean},
-      {"mesh edges", twoTriangles(MeshShape::From::Edges), [](Vec3 p, Vec3) { return edgesTouched(p) >= 1; },
-       mesh_mean},
-      {"mesh triangles", twoTriangles(MeshShape::From::Triangles),
+      {"mesh edges", twoTriangles(MeshAffector::From::Edges),
+       [](Vec3 p, Vec3) { return edgesTouched(p) >= 1; }, mesh_mean},
+      {"mesh triangles", twoTriangles(MeshAffector::From::Triangles),
        [](Vec3 p, Vec3 d) { return edgesTouched(p) >= 0 && d == Vec3(0, 0, 1); }, mesh_mean},
   };
   constexpr int kParticles = 2000;
@@ -251,7 +253,7 @@ class OneParticle : public testing::Test {
     set(emitter, Count, 1);
     set(emitter, Speed, 2);
     set(emitter, Lifetime, 2);
-    emitter.affectors.add(BoxShape{{1, 0, 0}, Vec3(0.0F)});
+    emitter.affectors.add(BoxAffector{{1, 0, 0}, Vec3(0.0F)});
   }
 
   const ParticleState& after(float seconds) {

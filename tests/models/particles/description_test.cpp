@@ -56,16 +56,16 @@ TEST_F(ParticleDescription, RangedValues) {
 
 TEST_F(ParticleDescription, Shapes) {
   for (const int code : {22, 26}) {
-    const auto sphere = std::get<SphereShape>(affector<Shape>(fmt::format(
+    const auto sphere = std::get<SphereAffector>(affector<ShapeAffector>(fmt::format(
         R"({{"Affect": {}, "Center": [1, 2, 3], "Radius": 4, "EmitterFromShell": true}})", code)));
     EXPECT_EQ(std::tie(sphere.center, sphere.radius, sphere.from_shell, sphere.upper_half),
               std::tuple(Vec3(1, 2, 3), 4, true, code == 26));
   }
-  const auto cone = std::get<ConeShape>(
-      affector<Shape>(R"({"Affect": 23, "Radius": 2, "Length": 3, "Angle": 4, "EmitterFrom": 3})"));
+  const auto cone = std::get<ConeAffector>(
+      affector<ShapeAffector>(R"({"Affect": 23, "Radius": 2, "Length": 3, "Angle": 4, "EmitterFrom": 3})"));
   EXPECT_EQ(std::tie(cone.radius, cone.length, cone.angle, cone.arc, cone.from),
-            std::tuple(2, 3, 4, 360, ConeShape::From::Mantle));
-  EXPECT_EQ(std::get<BoxShape>(affector<Shape>(R"({"Affect": 24, "Width": 2, "Depth": 3})")).size,
+            std::tuple(2, 3, 4, 360, ConeAffector::From::Mantle));
+  EXPECT_EQ(std::get<BoxAffector>(affector<ShapeAffector>(R"({"Affect": 24, "Width": 2, "Depth": 3})")).size,
             Vec3(2, 1, 3));
   EXPECT_EQ(affector<Description::Mesh>(R"({"Affect": 27, "Mesh": "fox"})").folder, "docs:fx/fox");
 }

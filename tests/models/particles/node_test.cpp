@@ -170,6 +170,7 @@ TEST_F(Particles, EveryParameterWordShowsThroughBaseRandomnessCurveAndMultiplier
   camera.LookAt({60, 0, 80}, {0, 0, 0}, {0, 1, 0});
   set(Quantity::Speed, Vec4(10));
   set(Quantity::Count, Vec4(4));
+  node.AddBoxShapeAffector({0, -10, 0}, 40, 0, 0, 0);
   node.SetTexture("root:sheet.png");
   node.AddAnimationAffector({2, 2}, 0, 0);
   node.AddColorGradient();
