@@ -1,5 +1,6 @@
 #include "effects/module_table.h"
 
+#include "effects/face/pfacelifting.h"
 #include "effects/filters/image_filter.h"
 #include "effects/post/modules.h"
 #include "effects/post/radialblur.h"
@@ -24,6 +25,7 @@ constexpr PostEffectInfo kPostEffects[] = {
     {"posteffect/alphachange", makeAlphaChange},
     {"posteffect/bloom", makeBloom},
     {"posteffect/clipart", makeClipArt},
+    {pfacelifting::kName, make<pfacelifting>, /*listed=*/false},
     {"posteffect/fastblur", makeFastBlur},
     {"posteffect/glyph", makeGlyph},
     {"posteffect/hsladj", makeHslAdj},

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "camera/defined.h"
+#include "camera/plain_face.h"
 
 namespace kelsa::desktop {
 namespace {
@@ -70,21 +71,6 @@ float span(const KeyPoints& face, int from, int to) {
   return glm::distance(face[from], face[to]);
 }
 
-// A plain face in centimetres: x to the picture's right, y up, z towards the camera.
-struct ModelPoint {
-  int id;
-  Vec3 position;
-};
-
-constexpr ModelPoint kPlainFace[] = {
-    {52, {-4.5F, 0.0F, -1.0F}}, {61, {4.5F, 0.0F, -1.0F}},   // outer eye corners
-    {55, {-1.7F, 0.0F, -0.4F}}, {58, {1.7F, 0.0F, -0.4F}},   // inner eye corners
-    {43, {0.0F, 0.2F, 0.8F}},   {46, {0.0F, -3.2F, 2.6F}},   // the top and the tip of the nose
-    {49, {0.0F, -4.5F, 1.5F}},                               // under the nose
-    {84, {-2.6F, -6.5F, 0.0F}}, {90, {2.6F, -6.5F, 0.0F}},   // mouth corners
-    {2, {-7.2F, -2.2F, -6.5F}}, {30, {7.2F, -2.2F, -6.5F}},  // in front of the ears
-};
-
 }  // namespace
 
 KeyPoints widen(const Landmarks68& model) {
@@ -123,7 +109,7 @@ void placePupils(KeyPoints& face, GrayView image) {
 // The least-squares affine view of the plain face has the turned x and y axes for its rows.
 Vec3 headAngles(const KeyPoints& face) {
   Vec3 middle(0.0F);
-  for (const ModelPoint& point : kPlainFace) middle += point.position / float{std::size(kPlainFace)};
+  for (const PlainPoint& point : kPlainFace) middle += point.position / float{std::size(kPlainFace)};
   Mat3 spread(0.0F);
   Vec3 with_x(0.0F);
   Vec3 with_y(0.0F);

@@ -86,7 +86,8 @@ class Seeder {
   // The mean colour around a place; nothing outside the picture.
   [[nodiscard]] std::optional<cv::Scalar> colorAt(const cv::Mat& rgb, Vec2 point) const {
     const Vec2 pixel = onHead(point) * scale_;
-    const cv::Rect patch = cv::Rect(cvFloor(pixel.x) - 2, cvFloor(pixel.y) - 2, 5, 5) & cv::Rect({}, rgb.size());
+    const cv::Rect patch =
+        cv::Rect(cvFloor(pixel.x) - 2, cvFloor(pixel.y) - 2, 5, 5) & cv::Rect({}, rgb.size());
     return patch.empty() ? std::nullopt : std::optional(cv::mean(rgb(patch)));
   }
 
@@ -130,12 +131,12 @@ void seedUpperBody(const std::vector<Seeder>& persons) {
 
 constexpr Vec2 kCrown{0.0F, -1.4F};
 
-// A crown of the cheeks' colour is bald.
+// A crown that has the colour of the skin between the eyes is bald.
 bool showsHair(const Seeder& person, const cv::Mat& rgb) {
   constexpr double kSkinTolerance = 45;
   const auto crown = person.colorAt(rgb, kCrown);
-  const auto cheek = person.colorAt(rgb, {0.5F, 0.5F});
-  return crown && cheek && cv::norm(*crown - *cheek) > kSkinTolerance;
+  const auto skin = person.colorAt(rgb, {0.0F, -0.1F});
+  return crown && skin && cv::norm(*crown - *skin) > kSkinTolerance;
 }
 
 void seedHair(const std::vector<Seeder>& persons, const cv::Mat& rgb) {

@@ -1,0 +1,58 @@
+#include "desktop/mienlift/mienlift.h"
+
+#include "desktop/mienlift/palmweave.h"
+#include "framework/nodes/camera_node.h"
+
+namespace kelsa::desktop {
+
+mienlift::mienlift(CameraServices& services, basedetect& detector)
+    : postures(services.context.core.timers),
+      services_(services),
+      detector_(detector),
+      facelift_(services.context, detector) {}
+
+void mienlift::Initialize(dorviknode::CameraNode& camera) {
+  camera_ = &camera;
+  detector_.AddNewframeCallback(facelift_.NewframeCallback());
+}
+
+bool mienlift::LoadConfig(const std::string& path) {
+  ReleaseResource();
+  try {
+    start(readEffectConfig(services_.context, path));
+    return true;
+  } catch (const std::exception& error) {
+    services_.context.log.ERROR(error.what());
+    ReleaseResource();
+    return false;
+  }
+}
+
+void mienlift::start(const EffectConfig& config) {
+  detector_.SetDebugPointShow(config.keypoints);
+  if (config.reshape.empty()) return;
+  facelift_.Initialize(services_.queue.GetCamera(renderqueue::CAMERA_LAYER_ZERO));
+  for (const auto& [kind, level] : config.reshape) facelift_.setWarpLevel(kind, level);
+}
+
+void mienlift::Update(double /*dt*/, dorviknode::CameraNode& camera) {
+  if (const Faces* faces = detector_.GetFaces()) postures.Update(*faces, camera);
+}
+
+// Heads are fitted through the camera's projection, before it next draws.
+void mienlift::OnResizeView(int /*width*/, int /*height*/) {
+  if (camera_) camera_->Recalculate();
+}
+
+void mienlift::ReleaseResource() {
+  facelift_.Release();
+  detector_.resetDetectFlag();
+}
+
+EffectLibraries effectLibraries() {
+  return {.mienlift = [](CameraServices& services,
+                         basedetect& detector) { return std::make_unique<mienlift>(services, detector); },
+          .palmweave = std::make_unique<palmweave::gestureanimation>()};
+}
+
+}  // namespace kelsa::desktop

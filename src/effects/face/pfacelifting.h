@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/scene/post_effect_entity.h"
+
+namespace kelsa {
+
+/// The post effect behind `facelift`: it draws the scene through a grid that its material distorts.
+class pfacelifting : public engine::PostEffectScript {
+ public:
+  static constexpr std::string_view kName = "posteffect/facelift/pfacelifting";
+  static constexpr int Queue = 200;
+
+  struct Uniform {
+    const char* name;
+    std::optional<engine::Parameter> start;
+    bool bound = true;  ///< Whether the controller makes a setter for it.
+  };
+
+  [[nodiscard]] static std::span<const Uniform> uniforms();
+
+  int Initialize(engine::PostEffectEntity& host, Vec2 size) override;
+  void Resizeview(Vec2 size) override;
+  void Process(engine::Pipeline& pipeline, engine::RenderTargetEntity& Original,
+               engine::RenderTargetEntity& Scene, engine::RenderTargetEntity& Output) override;
+
+ private:
+  engine::RenderObjectPtr BigEye;
+  engine::Slot UNIFORM_RATIOASPECT{};
+};
+
+}  // namespace kelsa

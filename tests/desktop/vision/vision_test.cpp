@@ -1,0 +1,164 @@
+#include <cmath>
+
+#include "camera/detect/videodecet.h"
+#include "desktop/vision/capture.h"
+#include "desktop/vision/desktop_vision.h"
+#include "desktop/vision/images.h"
+#include "framework/nodes/camera_node.h"
+#include "support/pixels.h"
+#include "support/portrait.h"
+#include "support/world.h"
+
+namespace kelsa::test {
+namespace {
+
+using namespace desktop;
+using engine::TextureStream;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+MATCHER_P2(IsNear, expected, distance, "") {
+  *result_listener << "at " << arg.x << ", " << arg.y;
+  return glm::distance(Vec2(arg), Vec2(expected)) <= distance;
+}
+
+// A picture of that size whose pixels come from `source(pixel)` of the portrait.
+host::Frame warpedPortrait(const World& world, IVec2 size, const std::function<Vec2(Vec2)>& source) {
+  const TextureStream portrait = engine::readImage(world.engine.files, kPortrait);
+  return std::make_shared<TextureStream>(paintImage(size, [&](int x, int y) {
+    const IVec2 pixel = glm::clamp(IVec2(source(Vec2(x, y) + 0.5F)), IVec2(0), kPortraitSize - 1);
+    return pixelAt(portrait, pixel.x, pixel.y);
+  }));
+}
+
+// One test, because the model takes a second to load.
+TEST(FaceTracker, FindsFacesWhereverTheyAreAndReadsThem) {
+  World world;
+  FaceTracker tracker(world.log);
+  const Vec2 crop(130, 30);
+  const auto pair =
+      warpedPortrait(world, {400, 200}, [&](Vec2 pixel) { return crop + glm::mod(pixel, 200.0F); });
+  const std::vector<KeyPoints> faces = tracker.facesIn(pair, 3);
+  ASSERT_EQ(faces.size(), 2U);
+  EXPECT_EQ(tracker.facesIn(pair, 1).size(), 1U);
+  const KeyPoints& face = faces[0];
+  const std::pair<int, Vec2> places[] = {
+      {74, kPortraitLeftEye}, {104, kPortraitLeftEye}, {77, kPortraitRightEye}, {105, kPortraitRightEye},
+      {46, kPortraitNoseTip}, {98, kPortraitTeeth},    {16, kPortraitChin}};
+  for (const auto& [id, place] : places) EXPECT_THAT(face[id], IsNear(place - crop, 4)) << id;
+  for (std::size_t id = 0; id < face.size(); ++id)
+    EXPECT_THAT(faces[1][id], IsNear(face[id] + Vec2(200, 0), 4)) << id;
+  EXPECT_LT(glm::length(headAngles(face)), 8);
+
+  EXPECT_THAT(expressions(face), IsEmpty());
+  KeyPoints yawning = face;
+  yawning[102].y += 12;
+  for (const Eye& eye : kEyes) yawning[eye.top] = yawning[eye.bottom];
+  EXPECT_THAT(expressions(yawning), ElementsAre(2, 4));
+
+  // The nose and the ears part when the head turns to the picture's right, or nods.
+  for (const auto& [shift, angle] : {std::pair(Vec2(1, 0), 2), {Vec2(0, 1), 0}}) {
+    KeyPoints turned = face;
+    turned[46] += 4.0F * shift;
+    for (const int ear : {2, 30}) turned[ear] -= 10.0F * shift;
+    EXPECT_GT(headAngles(turned)[angle], headAngles(face)[angle] + 10);
+  }
+
+  // Twice as large, so that the search runs on a reduced copy, and turned counter-clockwise.
+  const float turn = glm::radians(15.0F);
+  const glm::mat2 back(std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn));
+  const Vec2 middle(300, 250);
+  const auto large = tracker.facesIn(
+      warpedPortrait(world, {600, 600},
+                     [&](Vec2 pixel) { return kPortraitNoseTip + back * (pixel - middle) / 2.0F; }),
+      3);
+  ASSERT_EQ(large.size(), 1U);
+  EXPECT_THAT(large[0][46], IsNear(middle, 8));
+  EXPECT_NEAR(headAngles(large[0])[1], headAngles(face)[1] + 15, 3);
+
+  for (const IVec2 size : {IVec2(0, 0), IVec2(4, 1), IVec2(3000, 41), IVec2(100, 100)}) {
+    EXPECT_THAT(tracker.facesIn(std::make_shared<TextureStream>(size, engine::PixelFormat::I420), 3),
+                IsEmpty());
+  }
+}
+
+TEST(DesktopVision, StandsInForAPhonesHost) {
+  using enum defined::detectType;
+  using enum defined::faceSegType;
+  World world;
+  DesktopVision vision(world.engine, kPortrait);
+  Context context(world.engine, {.vision = vision.modules()});
+  world.engine.SetResolution(kPortraitSize);
+  dorviknode::CameraNode maincamera(context);
+  CameraServices services(context);
+  services.queue.Initialize(maincamera);
+  const auto detector = chooseVideoDetector(services);
+  detector->Initialize();
+  services.segments.RegisterAllSeg(*detector);
+  for (const SegCode code : {1, 2, 9}) services.segments.SetSegMark(code, true);
+  detector->ActiveActions({defined::triggerType::Palm, defined::triggerType::Blink});
+
+  const auto camera = vision.presentHostFrame().value();
+  detector->SetTexture(camera.size, camera.id);
+  detector->Update(0.1);
+  EXPECT_TRUE(drawScreen(world.engine) == engine::readImage(world.engine.files, kPortrait));
+  ASSERT_EQ(detector->GetFaces()->size(), 1U);
+  EXPECT_THAT(detector->GetPixelFacekeypointArray()[46], IsNear(kPortraitNoseTip, 4));
+  const std::vector<Vec2> iris = *services.segments.GetSegKeypointArray(IrisDetection);
+  EXPECT_THAT(toPixels(iris.at(5), kPortraitSize), IsNear(kPortraitRightEye, 2));
+
+  const auto covered = [&](const SegMask& mask) {
+    std::vector<bool> places;
+    for (const Vec2 place : {kPortraitHair, kPortraitNoseTip, kPortraitChest, kPortraitWall}) {
+      places.push_back(*mask.texture->GetSourceStream()->at(IVec2(place).x / 4, IVec2(place).y / 4) > 127);
+    }
+    return places;
+  };
+  EXPECT_THAT(covered(services.segments.GetSegTexture(CNNSEG_FULL)), ElementsAre(true, true, true, false));
+  const SegMask hair = services.segments.GetSegTextureAndBox(CNNSEG_FULL_HAIR);
+  EXPECT_THAT(covered(hair), ElementsAre(true, false, false, false));
+  ASSERT_EQ(hair.boxes.value().size(), 1U);
+  EXPECT_TRUE(hair.boxes->front().contains(toRelative(kPortraitHair, kPortraitSize)));
+
+  // Nothing here finds hands or bodies, and nothing is made up.
+  EXPECT_THAT(world.log.errors, ElementsAre("detection:Init fail r=3"));
+  EXPECT_THAT(*detector->GetActions(), testing::Each(IsEmpty()));
+  EXPECT_THAT(*detector->GetBodyPoints(), IsEmpty());
+}
+
+TEST(Images, OddSizesBecomeI420) {
+  const TextureStream red = toI420(solidImage({3, 3}, kRed));
+  std::vector<std::uint8_t> expected(9, 82);
+  expected.insert(expected.end(), {90, 90, 90, 90, 240, 240, 240, 240});
+  EXPECT_EQ(red.bytes, expected);
+}
+
+TEST(Capture, AVideoFollowsTheClockAndLoops) {
+  World world;
+  const auto capture = makeCapture(world.engine, kShortVideo);
+  ASSERT_TRUE(capture->Open({64, 64}, 0));
+  ASSERT_TRUE(capture->nextFrame());
+  EXPECT_FALSE(capture->nextFrame());
+  const TextureStream first = *capture->frame();
+  int frames = 0;
+  do {
+    world.clock.advance(1);
+    ASSERT_TRUE(capture->nextFrame());
+  } while (++frames < 100 && *capture->frame() != first);
+  EXPECT_EQ(frames, 36);
+}
+
+TEST(Capture, OnlyRealPicturesAndVideosOpen) {
+  World world;
+  world.root.write("broken.mp4", "not a video");
+  for (const std::string source :
+       {"root:broken.mp4", "root:missing.png", "root:", "http://localhost/a.mp4"}) {
+    EXPECT_FALSE(makeCapture(world.engine, source)->Open({64, 64}, 0));
+    EXPECT_THAT(world.log.errors.back(), HasSubstr(source));
+  }
+  EXPECT_FALSE(DesktopVision(world.engine, "/dev/video250").presentHostFrame());
+}
+
+}  // namespace
+}  // namespace kelsa::test
