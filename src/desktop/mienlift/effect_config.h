@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kelsa {
 class Context;
@@ -13,6 +14,7 @@ namespace kelsa::desktop {
 struct EffectConfig {
   std::map<int, double> reshape;  ///< Levels by ThinFace kind.
   bool keypoints = false;         ///< Whether a desktop detector draws its key points.
+  std::vector<std::string> trees;  ///< The paths of its behaviour trees.
 };
 
 /// Throws std::runtime_error with the path and, where there is one, the field at fault.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "camera/camera_services.h"
+#include "desktop/mienlift/behavior_driver.h"
 #include "desktop/mienlift/effect_config.h"
 #include "desktop/mienlift/transposture.h"
 #include "effects/face/effect_libraries.h"
@@ -34,6 +35,7 @@ class mienlift final : public FaceEffectLibrary {
   basedetect& detector_;
   dorviknode::CameraNode* camera_ = nullptr;
   facelift facelift_;
+  BehaviorDriver driver_;
 };
 
 /// `mienlift` and `palmweave`, for the camera-effect entry.
