@@ -2,10 +2,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "effects/face/facelift.h"
 #include "effects/module_table.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/post_effect_entity.h"
+#include "framework/nodes/camera_node.h"
 #include "framework/nodes/defiend.h"
+#include "support/synthetic_face.h"
 
 namespace kelsa::engine {
 namespace {
@@ -22,19 +25,49 @@ void paintScene(Engine& engine, RenderTargetEntity& scene) {
   quad.Draw(engine.renderer.pipeline);
 }
 
-void postEffect(benchmark::State& state, const char* module) {
-  Log log;
-  Engine engine(log, {.folders = Folders::besideProgram(".")});
-  installPostEffects(engine);
-  RenderTargetEntity scene(engine.graphics, {.size = engine.GetResolution()});
-  RenderTargetEntity output(engine.graphics, {.size = engine.GetResolution()});
-  paintScene(engine, scene);
-  PostEffectEntity effect(engine);
-  if (!effect.CreateResource(modulePath(module))) return state.SkipWithError("the module does not load");
+struct Stage {
+  Stage() {
+    installPostEffects(engine);
+    paintScene(engine, scene);
+  }
 
-  for ([[maybe_unused]] auto _ : state) {
+  void process(PostEffectEntity& effect) {
     effect.process(engine.renderer.pipeline, scene, scene, output);
     engine.graphics.finish();
+  }
+
+  Log log;
+  Engine engine{log, {.folders = Folders::besideProgram(".")}};
+  RenderTargetEntity scene{engine.graphics, {.size = engine.GetResolution()}};
+  RenderTargetEntity output{engine.graphics, {.size = engine.GetResolution()}};
+};
+
+void postEffect(benchmark::State& state, const char* module) {
+  Stage stage;
+  PostEffectEntity effect(stage.engine);
+  if (!effect.CreateResource(modulePath(module))) return state.SkipWithError("the module does not load");
+  for ([[maybe_unused]] auto _ : state) stage.process(effect);
+}
+
+// Three faces and every kind of reshaping, the controller's work included.
+void faceLift(benchmark::State& state) {
+  Stage stage;
+  Context context(stage.engine, {});
+  test::GivenFaces detector(context);
+  detector.faces.emplace();
+  for (const Vec2 center : {Vec2(190, 380), Vec2(530, 450), Vec2(340, 860)}) {
+    detector.faces->push_back(test::SyntheticFace(stage.engine.files, center, 90).record(stage.scene.size()));
+  }
+  dorviknode::CameraNode camera(context);
+  facelift lift(context, detector);
+  lift.Initialize(camera);
+  if (!lift.post) return state.SkipWithError("the module does not load");
+  for (const auto& [name, kind] : lift.tableTF) lift.setWarpLevel(kind, 60);
+  detector.AddNewframeCallback(lift.NewframeCallback());
+
+  for ([[maybe_unused]] auto _ : state) {
+    detector.Update();
+    stage.process(*lift.post->post);
   }
 }
 
@@ -45,6 +78,7 @@ void inRealTime(benchmark::internal::Benchmark* bench) {
 BENCHMARK_CAPTURE(postEffect, invert, "posteffect/invert")->Name("effects/invert")->Apply(inRealTime);
 BENCHMARK_CAPTURE(postEffect, bloom, "posteffect/bloom")->Name("effects/bloom")->Apply(inRealTime);
 BENCHMARK_CAPTURE(postEffect, mlaa, "posteffect/mlaa")->Name("effects/mlaa")->Apply(inRealTime);
+BENCHMARK(faceLift)->Name("effects/facelift")->Apply(inRealTime);
 
 }  // namespace
 }  // namespace kelsa::engine

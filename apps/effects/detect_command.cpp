@@ -4,31 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "apps/effects/offscreen_host.h"
-#include "camera/detect/camera_detector.h"
+#include "apps/effects/studio.h"
 #include "camera/detect/replay_detector.h"
-#include "framework/nodes/camera_node.h"
 
 namespace kelsa::desktop {
 namespace {
-
-// A host with a main camera and the services that a detector needs.
-struct Studio {
-  Studio(CommandLog& log, const std::string& source)
-      : host(log, {.platform = Platform::Windows, .camera = source}),
-        maincamera(host.context),
-        services(host.context) {}
-
-  void start(IVec2 size) {
-    host.engine.SetResolution(size);
-    services.loader.Initialize();
-    services.queue.Initialize(maincamera);
-  }
-
-  OffscreenHost host;
-  dorviknode::CameraNode maincamera;
-  CameraServices services;
-};
 
 std::string describe(const Faces* faces, IVec2 size) {
   const auto rounded = [](double number) { return std::round(number * 100) / 100; };
@@ -50,13 +30,6 @@ std::string finish(OffscreenHost& host, basedetect& detector, const std::string&
   return describe(detector.GetFaces(), host.engine.GetResolution());
 }
 
-// The render queue takes the screen's size before a detector can tell the frame's.
-IVec2 frameSize(OffscreenHost& host, const std::string& source) {
-  const auto capture = host.context.host.vision.capture();
-  host.log.require(capture->Open(host.engine.GetResolution(), 0), "cannot open the camera " + source);
-  return capture->frame()->size;
-}
-
 IVec2 firstImageSize(OffscreenHost& host, const ReplayOptions& options) {
   const auto pattern = FramePattern::parsePath(host.log, options.folder + "/" + options.pattern);
   host.log.require(pattern.has_value(), "bad pattern " + options.pattern);
@@ -68,10 +41,7 @@ IVec2 firstImageSize(OffscreenHost& host, const ReplayOptions& options) {
 std::string runDetect(CommandLog& log, const DetectOptions& options) {
   using enum defined::faceSegType;
   Studio studio(log, options.source);
-  studio.start(frameSize(studio.host, options.source));
-  windowsvideodetect_camera detector(studio.services);
-  log.require(detector.TryOpenCamera(), "cannot open " + options.source);
-  detector.Initialize();
+  basedetect& detector = studio.startCamera();
 
   faceseg& segments = studio.services.segments;
   const auto mask_type = options.mask == "hair" ? CNNSEG_FULL_HAIR : CNNSEG_FULL;

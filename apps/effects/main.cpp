@@ -5,8 +5,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "apps/effects/camera_command.h"
 #include "apps/effects/command_log.h"
 #include "apps/effects/detect_command.h"
+#include "apps/effects/face_command.h"
 #include "apps/effects/filter_command.h"
 #include "apps/effects/model_command.h"
 #include "apps/effects/particles_command.h"
@@ -43,6 +45,31 @@ void declareReplay(CLI::App& app, CommandLog& log) {
   command.add_option("ANNOTATIONS", options.annotations, "The annotation file in that folder")->required();
   command.add_option("OUT", options.output, "The PNG file to write")->required();
   command.add_option("--frames", options.frames, "How many frames to play")->check(CLI::Range(1, 1'000'000));
+}
+
+void declareFace(CLI::App& app, CommandLog& log) {
+  auto [command, options] = addCommand(app, log, "face", "Reshape the faces in a picture", runFace);
+  command.add_option("IN", options.input, "A PNG or JPEG file")->required();
+  command.add_option("OUT", options.output, "The PNG file to write")->required();
+  auto* levels =
+      command.add_option("LEVELS", options.levels, "Such as TF_EYE=60 TF_FACE=80, from -100 to 100");
+  command.add_option("--quad", options.quad, "Use the older quad at this level; 5 is the full effect")
+      ->check(CLI::Range(0.0, 100.0))
+      ->excludes(levels);
+}
+
+void declareCamera(CLI::App& app, CommandLog& log) {
+  auto [command, options] =
+      addCommand(app, log, "camera", "Play a camera effect; a click switches the denoising", runCamera);
+  command.add_option("--source", options.source, "A camera's number, a video or a picture");
+  command.add_option("--effect", options.effect, "The effect's JSON file");
+  command.add_option("--platform", options.platform, "Whose host to act as")
+      ->check(CLI::IsMember({"windows", "android"}));
+  auto* output =
+      command.add_option("--output", options.output, "Write the last frame here, and open no window");
+  command.add_option("--frames", options.frames, "How many frames to run")
+      ->check(CLI::Range(1, 1'000'000))
+      ->needs(output);
 }
 
 void declareList(CLI::App& app) {
@@ -90,6 +117,8 @@ void run(CommandLog& log, int argc, char** argv) {
   app.require_subcommand(0, 1);  // With a minimum, a mistyped name would go unmentioned.
   declareDetect(app, log);
   declareReplay(app, log);
+  declareFace(app, log);
+  declareCamera(app, log);
   declareList(app);
   declareFilter(app, log);
   declareParticles(app, log);

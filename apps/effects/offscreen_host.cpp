@@ -27,7 +27,7 @@ HostInterfaces withVision(HostInterfaces interfaces, DesktopVision& vision) {
 
 OffscreenHost::OffscreenHost(CommandLog& log, const OffscreenSettings& settings)
     : log(log),
-      engine(log, {settings.platform, settings.folders, settings.seed, &clock}),
+      engine(log, {settings.platform, settings.folders, settings.seed, &clock}, settings.surface),
       vision(engine, settings.camera),
       context(engine, withVision(settings.interfaces, vision)) {
   installPostEffects(engine);

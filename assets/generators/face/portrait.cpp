@@ -27,7 +27,7 @@ void paintRoom(const Pen& pen) {
 }
 
 void paintBackHair(const Pen& pen) {
-  pen.curve({{0, 11.6, -7},
+  pen.curve({{0, 11.2, -7},
              {-5.2, 10.4, -7},
              {-8.9, 6, -8},
              {-10.2, -0.5, -8.5},
@@ -40,7 +40,7 @@ void paintBackHair(const Pen& pen) {
              {10.2, -0.5, -8.5},
              {8.9, 6, -8},
              {5.2, 10.4, -7},
-             {0, 11.6, -7}})
+             {0, 11.2, -7}})
       .fill({0, 8, -7}, {kHair}, {0, -11, -9}, {kHairDark});
 }
 
@@ -141,7 +141,7 @@ void paintMouth(const Pen& pen, const Head& head) {
 // Parted on one side, and swept over the forehead from there.
 void paintFringe(const Pen& pen) {
   const Point parting(2.4, 7, -0.8);
-  const Point crown(1.8, 11.2, -6);
+  const Point crown(1.4, 11.4, -6);
   const auto sweep = [&](const Pen::Points& inner, const Pen::Points& outer) {
     const auto shape = [&]() -> const Pen& { return pen.curve(inner).curve(outer); };
     shape().fill({0, 8, -3}, {kHair}, {0, -14, -7}, {kHairDark});

@@ -50,7 +50,7 @@ void mienlift::OnResizeView(int /*width*/, int /*height*/) {
 void mienlift::ReleaseResource() {
   driver_.release();
   facelift_.Release();
-  detector_.resetDetectFlag();
+  if (detector_.NeedHandDetect()) detector_.resetDetectFlag();
 }
 
 EffectLibraries effectLibraries() {

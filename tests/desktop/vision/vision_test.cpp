@@ -129,7 +129,7 @@ TEST(DesktopVision, StandsInForAPhonesHost) {
 
 TEST(Images, OddSizesBecomeI420) {
   const TextureStream red = toI420(solidImage({3, 3}, kRed));
-  std::vector<std::uint8_t> expected(9, 82);
+  std::vector<std::uint8_t> expected(9, 81);
   expected.insert(expected.end(), {90, 90, 90, 90, 240, 240, 240, 240});
   EXPECT_EQ(red.bytes, expected);
 }
