@@ -6,11 +6,11 @@
 namespace kelsa::desktop {
 
 mienlift::mienlift(CameraServices& services, basedetect& detector)
-    : postures(services.context.core.timers),
+    : postures_(services.context.core.timers),
       services_(services),
       detector_(detector),
       facelift_(services.context, detector),
-      driver_(services.context, detector, postures) {}
+      driver_(services.context, detector, postures_) {}
 
 void mienlift::Initialize(dorviknode::CameraNode& camera) {
   camera_ = &camera;
@@ -37,8 +37,7 @@ void mienlift::start(const EffectConfig& config) {
   for (const auto& [kind, level] : config.reshape) facelift_.setWarpLevel(kind, level);
 }
 
-void mienlift::Update(double dt, dorviknode::CameraNode& camera) {
-  if (const Faces* faces = detector_.GetFaces()) postures.Update(*faces, camera);
+void mienlift::Update(double dt, dorviknode::CameraNode& /*camera*/) {
   driver_.update(dt);
 }
 

@@ -25,12 +25,10 @@ class mienlift final : public FaceEffectLibrary {
   void OnResizeView(int width, int height) override;
   void ReleaseResource() override;
 
-  /// The heads of the last Update.
-  transposture postures;
-
  private:
   void start(const EffectConfig& config);
 
+  transposture postures_;
   CameraServices& services_;
   basedetect& detector_;
   dorviknode::CameraNode* camera_ = nullptr;
