@@ -16,7 +16,7 @@ constexpr double kFrameSeconds = 1.0 / 60;
 
 ScriptHost::ScriptHost(Log& log, const ScriptSettings& settings, std::ostream& output)
     : output_(output),
-      engine_(log, {.platform = Platform::Android,
+      engine_(log, {.platform = settings.platform,
                     .folders = settings.folders,
                     .seed = settings.seed,
                     .clock = &clock_}),

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "apps/ludo/entry_module.h"
 #include "apps/ludo/script_command.h"
 #include "engine/scene/engine.h"
 #include "framework/context.h"
+#include "ludo/match/entry_module.h"
 
 namespace kelsa::ludo {
 
@@ -21,6 +21,7 @@ struct ScriptSettings {
   engine::Folders folders;
   std::uint32_t seed = 1;
   Loader load_bundle = loadEntryModule;
+  Platform platform = Platform::Android;
 };
 
 /// A host without a window that obeys JSON lines and answers in JSON lines; README.md lists them.

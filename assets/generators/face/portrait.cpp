@@ -27,21 +27,11 @@ void paintRoom(const Pen& pen) {
 }
 
 void paintBackHair(const Pen& pen) {
-  pen.curve({{0, 11.2, -7},
-             {-5.2, 10.4, -7},
-             {-8.9, 6, -8},
-             {-10.2, -0.5, -8.5},
-             {-10.7, -7, -9},
-             {-9.3, -12.2, -9},
-             {-5, -13.6, -10},
-             {5, -13.6, -10},
-             {9.3, -12.2, -9},
-             {10.7, -7, -9},
-             {10.2, -0.5, -8.5},
-             {8.9, 6, -8},
-             {5.2, 10.4, -7},
-             {0, 11.2, -7}})
-      .fill({0, 8, -7}, {kHair}, {0, -11, -9}, {kHairDark});
+  const Pen::Points left{{0, 11.5, -7},   {-5.2, 10.2, -7},  {-8.9, 6, -8},    {-10.2, -0.5, -8.5},
+                         {-10.7, -7, -9}, {-9.3, -12.2, -9}, {-5, -13.6, -10}, {0, -13.6, -10}};
+  Pen::Points outline(left.rbegin(), left.rend() - 1);
+  for (const Point point : left) outline.push_back(point * Point(-1, 1, 1));
+  pen.curve(outline).fill({0, 8, -3}, {kHair}, {0, -11, -9}, {kHairDark});
 }
 
 void paintBody(const Pen& pen, const Pen& head) {
@@ -141,7 +131,7 @@ void paintMouth(const Pen& pen, const Head& head) {
 // Parted on one side, and swept over the forehead from there.
 void paintFringe(const Pen& pen) {
   const Point parting(2.4, 7, -0.8);
-  const Point crown(1.4, 11.4, -6);
+  const Point crown(1.6, 10.8, -6.5);
   const auto sweep = [&](const Pen::Points& inner, const Pen::Points& outer) {
     const auto shape = [&]() -> const Pen& { return pen.curve(inner).curve(outer); };
     shape().fill({0, 8, -3}, {kHair}, {0, -14, -7}, {kHairDark});
@@ -155,11 +145,15 @@ void paintFringe(const Pen& pen) {
       }
     });
   };
-  sweep(
-      {parting, {-1.4, 4.9, 0.4}, {-5.4, 2.9, -1.8}, {-7.1, -0.6, -5}, {-7.4, -6, -6}, {-6.2, -11.8, -6.5}},
-      {{-6.2, -11.8, -6.5}, {-9.9, -7.5, -7.5}, {-10, -0.3, -7.5}, {-8.5, 6.3, -7}, {-4.2, 10.7, -6}, crown});
+  sweep({parting, {-1.4, 4.9, 0.4}, {-5.4, 2.9, -1.8}, {-7.1, -0.6, -5}, {-7.4, -6, -6}, {-6.2, -11.8, -6.5}},
+        {{-6.2, -11.8, -6.5},
+         {-9.9, -7.5, -7.5},
+         {-10, -0.3, -7.5},
+         {-8.5, 6.3, -7},
+         {-4.2, 10.3, -6.5},
+         crown});
   sweep({parting, {4.6, 5, -1}, {6.3, 2.4, -3.2}, {7.2, -1, -5.5}, {7.4, -6, -6}, {6.2, -11.8, -6.5}},
-        {{6.2, -11.8, -6.5}, {9.9, -7.5, -7.5}, {10, -0.3, -7.5}, {8.8, 5.6, -7}, {5.8, 9.7, -6.5}, crown});
+        {{6.2, -11.8, -6.5}, {9.9, -7.5, -7.5}, {10, -0.3, -7.5}, {8.8, 5.6, -7}, {5.6, 9.5, -6.5}, crown});
 }
 
 }  // namespace

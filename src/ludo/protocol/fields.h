@@ -15,7 +15,7 @@
 
 namespace kelsa::ludo {
 
-/// Makes the record that is being read unusable. It never leaves this folder.
+/// Makes the record that is being read unusable. It never gets past `Fields::tryRead`.
 class BadField : public std::runtime_error {
  public:
   BadField(std::string_view key, std::string_view problem);

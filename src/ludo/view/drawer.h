@@ -61,6 +61,9 @@ class Drawer final : private GameCallback {
   void doMoveChessPos(Player& player, int chess_id, int px, int py, int x, int y);
   /// Whether the controller is still to hear the end of any of the above.
   [[nodiscard]] bool isAnimating() const;
+  /// Plays all of them to their ends at once, and with them whatever the controller starts on hearing of it.
+  /// Not for use inside a report of the facade.
+  void finishAnimations();
 
   // Bases.
 

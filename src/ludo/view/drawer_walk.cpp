@@ -19,6 +19,9 @@ constexpr float kIntoBaseSpeed = speedscale;
 
 constexpr Cell kFirstOfArm{3, 6};
 
+constexpr double kLongerThanAnyAnimation = 60;
+constexpr int kLongestChain = 12;  // Ample for a walk, a fence stop, a knock-down, a walk home and tears.
+
 }  // namespace
 
 void Drawer::doSelectChess(const Player& player, int chess_id) {
@@ -66,6 +69,14 @@ void Drawer::doMoveChessPos(Player& player, int chess_id, int px, int py, int x,
 
 bool Drawer::isAnimating() const {
   return game_.isAnimating();
+}
+
+void Drawer::finishAnimations() {
+  for (int pass = 0; pass < kLongestChain && isAnimating(); ++pass) {
+    // Straight to the last cell, which spares the host a burst of footsteps.
+    if (walk_ && !walk_->cells.empty()) walk_->cells = {walk_->cells.back()};
+    game_.Update(kLongerThanAnyAnimation);
+  }
 }
 
 void Drawer::startWalk(int player_id, int chess_id, const Walk& cells) {

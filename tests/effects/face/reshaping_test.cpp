@@ -1,0 +1,277 @@
+#include <numbers>
+
+#include "effects/face/facelift.h"
+#include "effects/face/facelifting.h"
+#include "effects/studio.h"
+#include "support/camera_world.h"
+#include "support/synthetic_face.h"
+
+namespace kelsa::test {
+namespace {
+
+using engine::TextureStream;
+using testing::SizeIs;
+
+// Two waves across and two down, from whose phases any pixel tells how far its picture has moved.
+constexpr float kRadiansPerPixel = 2 * std::numbers::pi_v<float> / 40;
+
+TextureStream waves(IVec2 size) {
+  const auto level = [](float wave) { return static_cast<int>(std::lround(127.5F + 127 * wave)); };
+  return paintImage(size, [&](int x, int y) {
+    const Vec2 phase = Vec2(x, y) * kRadiansPerPixel;
+    return Rgba{level(std::cos(phase.x)), level(std::sin(phase.x)), level(std::cos(phase.y)),
+                level(std::sin(phase.y))};
+  });
+}
+
+// In the face's frame.
+Vec2 shiftAt(const TextureStream& image, const SyntheticFace& face, IVec2 pixel) {
+  const auto [r, g, b, a] = pixelAt(image, pixel.x, pixel.y);
+  const Vec2 turn = Vec2(pixel) * kRadiansPerPixel -
+                    Vec2(std::atan2(g - 127.5, r - 127.5), std::atan2(a - 127.5, b - 127.5));
+  return face.fromScreen(glm::atan(glm::sin(turn), glm::cos(turn)) / kRadiansPerPixel);
+}
+
+constexpr Vec2 kLeft(-1, 0), kRight(1, 0), kUp(0, 1), kDown(0, -1), kStill(0, 0);
+
+struct Probe {
+  int id;
+  Vec2 way;
+  Vec2 from_point{};
+};
+
+void expectShifts(const TextureStream& image, const SyntheticFace& face, const std::vector<Probe>& probes) {
+  for (const auto& [id, way, from_point] : probes) {
+    const Vec2 shift = shiftAt(image, face, face[id] + face.toScreen(from_point));
+    if (way == kStill) {
+      EXPECT_LT(glm::length(shift), 0.008F) << "point " << id;
+    } else {
+      EXPECT_GT(glm::dot(shift, way), std::max(0.012F, 0.6F * glm::length(shift))) << "point " << id;
+      EXPECT_LT(glm::length(shift), 0.15F) << "point " << id;
+    }
+  }
+}
+
+int changesOutside(const TextureStream& before, const TextureStream& after, const Faces& faces) {
+  std::vector<Rect> boxes;
+  for (const faceinfo& face : faces) {
+    const Vec4 box = facelift::GetBoundingBox(face.GetKeypointArray(), 0.25);
+    boxes.push_back({toPixels({box[0], box[3]}, before.size), toPixels({box[1], box[2]}, before.size)});
+  }
+  int changes = 0;
+  for (int y = 0; y < before.size.y; ++y) {
+    for (int x = 0; x < before.size.x; ++x) {
+      if (std::equal(before.at(x, y), before.at(x, y) + 4, after.at(x, y))) continue;
+      changes += std::ranges::none_of(boxes, [&](const Rect& box) {
+        return box.contains({x + 0.5F, y + 0.5F});
+      });
+    }
+  }
+  return changes;
+}
+
+class FaceLift : public Studio {
+ protected:
+  void start(IVec2 size) {
+    show(waves(size));
+    lift.Initialize(camera);
+    detector.AddNewframeCallback(lift.NewframeCallback());
+    detector.faces.emplace();
+  }
+
+  SyntheticFace addFace(Vec2 center, float unit, float roll = 0, double yaw = 0) {
+    const SyntheticFace face(engine.files, center, unit, roll);
+    detector.faces->push_back(face.record(picture.size, yaw));
+    return face;
+  }
+
+  TextureStream frame() {
+    detector.Update();
+    return draw();
+  }
+
+  std::vector<float> uniform(std::string_view name) { return sent(Effect(Effect(), &*lift.post), name); }
+
+  GivenFaces detector{context};
+  facelift lift{context, detector};
+};
+
+TEST_F(FaceLift, EachKindMovesItsOwnRegionItsOwnWayAtAnyRollAndAspectRatio) {
+  const std::pair<std::string, std::vector<Probe>> kinds[] = {
+      {"TF_FACE", {{8, kRight}, {24, kLeft}, {74, kStill}, {46, kStill}, {87, kStill}}},
+      {"TF_EYE", {{52, kLeft}, {55, kRight}, {61, kRight}, {75, kUp}, {46, kStill}, {8, kStill}}},
+      {"TF_NARROWFACE", {{2, kRight}, {30, kLeft}, {46, kStill}, {16, kStill}}},
+      {"TF_LENGCHIN", {{16, kDown}, {87, kStill}, {4, kStill}}},
+      {"TF_THINNOSE", {{82, kRight}, {83, kLeft}, {74, kStill}, {84, kStill}}},
+      {"TF_LENGNOSE", {{46, kDown}, {49, kDown}, {43, kStill}, {93, kStill}}},
+      {"TF_OPENCANTHUS", {{55, kRight}, {58, kLeft}, {52, kStill}, {61, kStill}, {46, kStill}}},
+      {"TF_ANGLECANTHUS", {{52, kUp}, {61, kUp}, {55, kDown}, {58, kDown}, {74, kStill}, {46, kStill}}},
+      {"TF_EYEDIS", {{74, kLeft}, {77, kRight}, {46, kStill}, {87, kStill}}},
+      {"TF_MOUTH", {{84, kLeft}, {90, kRight}, {93, kDown}, {46, kStill}, {16, kStill}}},
+      {"TF_HAIRLINE", {{37, kUp, {0.2F, 0.25F}}, {74, kStill}, {46, kStill}}},
+      {"TF_HUMPNOSE", {{44, kRight, {-0.13F, 0}}, {74, kStill}, {49, kStill}}},
+      {"TF_LENGPHILTRUM", {{87, kDown}, {93, kDown}, {46, kStill}, {16, kStill}}},
+  };
+  for (const auto& [size, roll] :
+       {std::pair(IVec2(256, 360), 0.0F), {{400, 288}, 50.0F}, {{288, 288}, -170.0F}}) {
+    start(size);
+    const SyntheticFace face =
+        addFace(Vec2(size) / 2.0F - SyntheticFace(engine.files, {}, 64, roll)[46], 64, roll);
+    EXPECT_EQ(difference(frame(), picture), 0);
+    for (auto [name, probes] : kinds) {
+      SCOPED_TRACE(name + " at roll " + std::to_string(roll));
+      for (const double level : {100, -100}) {
+        lift.setWarpLevel(lift.tableTF.at(name), level);
+        const TextureStream reshaped = frame();
+        expectShifts(reshaped, face, probes);
+        if (level > 0) {
+          EXPECT_EQ(changesOutside(picture, reshaped, *detector.faces), 0);
+        }
+        for (Probe& probe : probes) probe.way = -probe.way;
+      }
+      lift.setWarpLevel(lift.tableTF.at(name), 0);
+    }
+  }
+}
+
+TEST_F(FaceLift, ReshapesThreeFacesAndKeepsTheirValuesWhenTheyLeave) {
+  start({320, 320});
+  std::vector<SyntheticFace> faces;
+  for (const Vec2 center : {Vec2(80, 55), {240, 55}, {80, 215}, {240, 215}})
+    faces.push_back(addFace(center, 40));
+  lift.setWarpLevel(TF_FACE, 100);
+  const Faces before = *detector.faces;
+  const TextureStream reshaped = frame();
+  for (int i = 0; i < 4; ++i) expectShifts(reshaped, faces[i], {{8, i < 3 ? kRight : kStill}});
+  EXPECT_EQ(detector.faces->at(0).GetKeypointArray(), before[0].GetKeypointArray());
+
+  detector.faces.reset();
+  EXPECT_EQ(difference(frame(), picture), 0);
+  EXPECT_THAT(uniform("UNIFORM_FACESNUM"), near({0}));
+  for (const auto& [name, points] : {std::pair("LEFT_EYES", 33),
+                                     {"RIGHT_EYES", 33},
+                                     {"MOUSE", 57},
+                                     {"LEFT_PTS", 48},
+                                     {"RIGHT_PTS", 48},
+                                     {"NOSE", 39},
+                                     {"CHIN", 3},
+                                     {"FACES_BOX", 6}}) {
+    EXPECT_THAT(uniform(std::string("UNIFORM_") + name), SizeIs(2 * points)) << name;
+  }
+}
+
+TEST_F(FaceLift, FacesThatOverlapOrLeaveTheViewTearNothing) {
+  start({320, 240});
+  const SyntheticFace first = addFace({110, 60}, 40);
+  const SyntheticFace second = addFace({190, 90}, 40);
+  addFace({-10, 200}, 40);
+  EXPECT_EQ(difference(frame(), picture), 0);
+  lift.setWarpLevel(TF_EYEDIS, 100);
+  const TextureStream reshaped = frame();
+  for (const SyntheticFace& face : {first, second}) expectShifts(reshaped, face, {{74, kLeft}, {77, kRight}});
+  EXPECT_EQ(changesOutside(picture, reshaped, *detector.faces), 0);
+}
+
+TEST_F(FaceLift, ScalesLevelsAndFadesTheThinningWithTheLastFacesYaw) {
+  start({27, 48});
+  EXPECT_THAT(uniform("UNIFORM_RATIOASPECT"), near({48.0F / 27}));
+  for (const int kind : {1, 2, 3, 8, 10, 14}) lift.setWarpLevel(kind, 60);
+  addFace({10, 10}, 4);
+  addFace({20, 30}, 4, 0, -20);
+  frame();
+  EXPECT_THAT(uniform("UNIFORM_FACECOEF"), near({0.3F, 0.3F}));
+  EXPECT_THAT(uniform("UNIFORM_FACE_NARROW"), near({0.3F, 0.3F}));
+  EXPECT_THAT(uniform("UNIFORM_EYE_LARGE"), near({0.2F, 0.2F}));
+  EXPECT_THAT(uniform("UNIFORM_CANTHUS_ANGLE"), near({0.0075F, 0.0075F}));
+  EXPECT_THAT(uniform("UNIFORM_MOUTH"), near({-0.6F}));
+
+  lift.setEyeParam(30);
+  addFace({20, 30}, 4, 0, 55);
+  show(waves({48, 27}));
+  frame();
+  EXPECT_THAT(uniform("UNIFORM_FACECOEF"), near({0, 0}));
+  EXPECT_THAT(uniform("UNIFORM_EYE_LARGE"), near({1.33F, 1.33F}));
+  EXPECT_THAT(uniform("UNIFORM_RATIOASPECT"), near({0.5625F}));
+}
+
+TEST_F(FaceLift, StopsWhenDisabledOrReleasedAndItsCallbackOutlivesIt) {
+  start({96, 96});
+  addFace({48, 35}, 24);
+  lift.setEyeParam(0);  // A factor of 1.
+  EXPECT_EQ(difference(frame(), picture), 0);
+  lift.setEyeParam(40);
+  lift.Disable();
+  EXPECT_EQ(difference(frame(), picture), 0);
+  lift.Enable();
+  EXPECT_GT(difference(frame(), picture), 5);
+  lift.Release();
+  EXPECT_EQ(difference(frame(), picture), 0);
+
+  auto other = std::make_unique<facelift>(context, detector);
+  EXPECT_EQ(other->GetNewframeCallback(), nullptr);
+  const facelift::Callback callback = other->NewframeCallback();
+  EXPECT_EQ(other->NewframeCallback(), callback);
+  other->Initialize(camera);
+  other.reset();
+  (*callback)();
+}
+
+TEST_F(FaceLift, BoxesArePaddedAndEyePointsPushedOutward) {
+  EXPECT_EQ(facelift::GetBoundingBox({{{-0.2, 0}, {0.2, 0.6}}}, 0.25), Vec4(-0.3, 0.3, -0.15, 0.75));
+  EXPECT_EQ(facelift::GetBoundingBox({{{2, 0}, {3, 0}}}, 0), Vec4(1, 3, 0, 0));
+
+  start({16, 32});
+  FramePoint point(0, 0.25);
+  EXPECT_FALSE(lift.UpdateEyesKeypoints(point, {0, 0}, 0.49).moved);
+  EXPECT_TRUE(lift.UpdateEyesKeypoints(point, {0, 0}, 0.5).moved);
+  EXPECT_TRUE(lift.UpdateEyesKeypoints(point, {0, 0}, 1).moved);
+  EXPECT_EQ(point, FramePoint(0, 0.25 * 1.125));
+}
+
+TEST(QuadFaceLifting, EnlargesTheEyesAndThinsTheFaceInThePictureAndInTheRecords) {
+  constexpr IVec2 kSize(400, 360);
+  CameraWorld stage(Platform::Android, kSize);
+  const TextureStream picture = waves(kSize);
+  GivenFaces detector(stage.world.context);
+  detector.video = std::make_shared<engine::TextureEntity>(std::make_shared<TextureStream>(picture));
+  detector.faces.emplace();
+  std::vector<SyntheticFace> faces;
+  for (const Vec2 center : {Vec2(90, 60), {290, 60}, {90, 240}, {290, 240}}) {
+    detector.faces->push_back(faces.emplace_back(stage.world.engine.files, center, 48, 20).record(kSize));
+  }
+  const Faces before = *detector.faces;
+  facelifting quad(stage.world.context, stage.services.queue, detector);
+  quad.Initialize();
+  detector.AddNewframeCallback(quad.NewframeCallback());
+
+  for (const double off : {0, -1}) {
+    quad.setWarpLevel(off);
+    detector.Update();
+    EXPECT_EQ(difference(drawScreen(stage.world.engine), picture), 0);
+    EXPECT_EQ(detector.faces->at(0).GetKeypointArray(), before[0].GetKeypointArray());
+  }
+
+  quad.setWarpLevel(5);
+  detector.Update();
+  const TextureStream reshaped = drawScreen(stage.world.engine);
+  for (int i = 0; i < 3; ++i) {
+    expectShifts(reshaped, faces[i],
+                 {{52, kLeft}, {61, kRight}, {72, kUp}, {8, kRight}, {24, kLeft}, {46, kStill}});
+  }
+  EXPECT_EQ(changesOutside(picture, reshaped, {before.begin(), before.begin() + 3}), 0);
+
+  const auto ratio = [&](int face, int id, int anchor) {
+    const auto span = [&](const Faces& list) {
+      return glm::distance(*list[face].GetKeypoint(id), *list[face].GetKeypoint(anchor));
+    };
+    return span(*detector.faces) / span(before);
+  };
+  for (const int id : {5, 15, 17, 27}) EXPECT_NEAR(ratio(2, id, 46), 1 - 0.04 * 0.99386, 1e-5) << id;
+  for (const int id : {4, 16, 28, 74}) EXPECT_EQ(ratio(2, id, 46), 1) << id;
+  EXPECT_NEAR(ratio(2, 52, 74), 1 + 0.5 * std::pow(1 / (2.1 * 2.5) - 1, 2), 0.01);
+  EXPECT_EQ(detector.faces->at(3).GetKeypointArray(), before[3].GetKeypointArray());
+  EXPECT_THAT(stage.log.errors, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace kelsa::test
