@@ -31,7 +31,7 @@ struct BehaviorDriver::Lighting {
     room.SetColor({0.4F, 0.41F, 0.45F});
     key.SetColor({0.95F, 0.9F, 0.82F});
     key.SetLocalDirection({0.55F, -0.6F, -0.6F});
-    rim.SetColor({0.3F, 0.38F, 0.5F});
+    rim.SetColor({0.16F, 0.21F, 0.3F});
     rim.SetLocalDirection({-0.75F, -0.2F, 0.6F});
   }
 

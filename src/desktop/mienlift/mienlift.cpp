@@ -1,5 +1,7 @@
 #include "desktop/mienlift/mienlift.h"
 
+#include <stdexcept>
+
 #include "desktop/mienlift/palmweave.h"
 #include "framework/nodes/camera_node.h"
 
@@ -30,6 +32,7 @@ bool mienlift::LoadConfig(const std::string& path) {
 }
 
 void mienlift::start(const EffectConfig& config) {
+  if (!camera_) throw std::logic_error("mienlift cannot load an effect before Initialize");
   detector_.SetDebugPointShow(config.keypoints);
   for (const std::string& tree : config.trees) driver_.load(tree, *camera_);
   if (config.reshape.empty()) return;
