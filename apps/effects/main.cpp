@@ -86,15 +86,6 @@ void declareFilter(CLI::App& app, CommandLog& log) {
       ->required();
 }
 
-void declareParticles(CLI::App& app, CommandLog& log) {
-  auto [command, options] = addCommand(app, log, "particles", "Draw a particle description", runParticles);
-  command.add_option("FILE", options.file, "The description, such as docs:particles/flame.json")->required();
-  command.add_option("OUT", options.output, "The PNG file to write")->required();
-  command.add_option("--frames", options.frames, "Steps of 1/30 second to make first")
-      ->check(CLI::Range(0, 100'000))
-      ->capture_default_str();
-}
-
 void declareModel(CLI::App& app, CommandLog& log) {
   auto [command, options] = addCommand(app, log, "model", "Draw a model folder", runModel);
   command.add_option("FOLDER", options.folder, "A folder with a config.json, such as docs:models/figure")
@@ -104,6 +95,15 @@ void declareModel(CLI::App& app, CommandLog& log) {
   auto* toon = command.add_flag("--toon", options.toon, "Shade it as a toon character");
   command.add_option("--retarget", options.retarget, "A folder whose animation drives the model")
       ->excludes(toon);
+}
+
+void declareParticles(CLI::App& app, CommandLog& log) {
+  auto [command, options] = addCommand(app, log, "particles", "Draw a particle description", runParticles);
+  command.add_option("FILE", options.file, "The description, such as docs:particles/flame.json")->required();
+  command.add_option("OUT", options.output, "The PNG file to write")->required();
+  command.add_option("--frames", options.frames, "Steps of 1/30 second to make first")
+      ->check(CLI::Range(0, 100'000))
+      ->capture_default_str();
 }
 
 void declareTreeCheck(CLI::App& app) {
@@ -121,8 +121,8 @@ void run(CommandLog& log, int argc, char** argv) {
   declareCamera(app, log);
   declareList(app);
   declareFilter(app, log);
-  declareParticles(app, log);
   declareModel(app, log);
+  declareParticles(app, log);
   declareTreeCheck(app);
   try {
     app.parse(argc, argv);

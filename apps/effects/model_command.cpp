@@ -38,12 +38,12 @@ class Studio {
 
  private:
   void light() {
-    ambient_.SetColor({0.5F, 0.5F, 0.55F});
-    key_.SetColor({0.62F, 0.58F, 0.5F});
-    key_.SetLocalDirection({0.45F, -0.7F, -0.75F});
+    ambient_.SetColor({0.6F, 0.55F, 0.56F});
+    key_.SetColor({0.52F, 0.5F, 0.44F});
+    key_.SetLocalDirection({0.55F, -0.75F, -0.7F});
     key_.EnableShadowCaster(ShadowType::ST_SOFT);
-    fill_.SetColor({0.16F, 0.18F, 0.24F});
-    fill_.SetLocalDirection({-0.9F, -0.1F, 0.1F});
+    fill_.SetColor({0.24F, 0.2F, 0.2F});
+    fill_.SetLocalDirection({-0.6F, 0.5F, -0.6F});
   }
 
   void layFloor(const Box& box) {
@@ -90,6 +90,20 @@ class Studio {
   CameraNode screen_camera_;
 };
 
+void checkModel(CommandLog& log, const ModelNode& model, const ModelOptions& options) {
+  const auto require = [&](bool ok, const std::string& text) {
+    log.require(ok, options.folder + ": " + text);
+  };
+  require(!options.retarget || model.GetSkinNode(), "has no shared skeleton to retarget");
+  require(!model.nodes.empty(), options.toon ? "has no mesh of the toon table" : "has no meshes");
+  require(glm::length(model.GetBindBox().size()) > 0.0F, "the bounding boxes are empty");
+  const int frames = model.GetFrameCount();
+  require(frames == 0 || options.frame < frames, fmt::format("has the frames 0 to {}", frames - 1));
+  if (frames == 0 && options.frame != 0)
+    log.WARNING(options.folder + ": is not skinned, so all frames are alike");
+  if (options.toon && model.version != 2) log.WARNING(options.folder + ": only version 2 gets toon shading");
+}
+
 }  // namespace
 
 void runModel(CommandLog& log, const ModelOptions& options) {
@@ -99,18 +113,7 @@ void runModel(CommandLog& log, const ModelOptions& options) {
                                   : std::make_unique<ModelNode>(host.context);
   log.require(model->CreateResource(options.folder, {}, MemoryUse::MU_STATIC, options.retarget),
               "cannot load " + options.folder);
-  log.require(!options.toon || model->version == 2,
-              options.folder + ": toon shading takes a folder of version 2");
-  log.require(!options.retarget || model->GetSkinNode(),
-              options.folder + ": has no shared skeleton to retarget");
-  log.require(!model->nodes.empty(),
-              options.folder + (options.toon ? ": has no mesh of the toon table" : ": has no meshes"));
-  log.require(glm::length(model->GetBindBox().size()) > 0.0F,
-              options.folder + ": the bounding boxes are empty");
-  const int frames = std::max(model->GetFrameCount(), 1);
-  log.require(options.frame >= 0 && options.frame < frames,
-              fmt::format("{}: has the frames 0 to {}", options.folder, frames - 1));
-
+  checkModel(log, *model, options);
   model->Reset(options.frame);
   const Studio studio(host.context, model->GetBindBox());
   host.savePng(host.drawScreen(), options.output);

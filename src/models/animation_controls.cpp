@@ -23,7 +23,7 @@ void AnimationControls::Stop() {
 }
 
 void AnimationControls::SetAnimationInterval(int from, int to) {
-  if (skeleton) skeleton->SetAnimationInterval(std::max(from, 0), std::min(to, frame_count_ - 1));
+  if (skeleton) skeleton->SetAnimationInterval(std::max(from, 0), std::min(to, frameCount - 1));
 }
 
 void AnimationControls::AttachNodeToJoint(const std::string& jointName, VirtualNode& child) {
@@ -31,8 +31,8 @@ void AnimationControls::AttachNodeToJoint(const std::string& jointName, VirtualN
 }
 
 void AnimationControls::useFrames(int frame_count) {
-  frame_count_ = std::max(frame_count, 0);
-  SetAnimationInterval(0, frame_count_ - 1);
+  frameCount = std::max(frame_count, 0);
+  SetAnimationInterval(0, frameCount - 1);
 }
 
 }  // namespace kelsa::dorviknode

@@ -24,18 +24,16 @@ class AnimationControls {
   void Stop();
   /// Both ends are played, and are brought within the frame count.
   void SetAnimationInterval(int from, int to);
-  [[nodiscard]] int GetFrameCount() const { return frame_count_; }
+  [[nodiscard]] int GetFrameCount() const { return frameCount; }
   /// The node follows the joint from now on, and stays with its owner.
   void AttachNodeToJoint(const std::string& jointName, VirtualNode& child);
 
   engine::SkeletonComponent* skeleton = nullptr;
+  int frameCount = 0;
 
  protected:
   /// Records the frame count and makes the whole of it the interval.
   void useFrames(int frame_count);
-
- private:
-  int frame_count_ = 0;
 };
 
 }  // namespace kelsa::dorviknode

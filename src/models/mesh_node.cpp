@@ -9,12 +9,12 @@ using namespace engine;
 
 bool MeshNode::CreateResource(const std::string& meshpath, const std::string& materialpath,
                               const std::optional<std::string>& skeletonPath,
-                              const std::optional<std::string>& animationpath, int frameCount,
+                              const std::optional<std::string>& animationpath, int frames,
                               SkeletonType aniType, MemoryUse mu,
                               const std::optional<OutlineRecord>& outline) {
   render->PushMetadata(PathMetadata{materialpath});
   if (outline) pushOutline(*outline);
-  return createSkeleton(createMesh(meshpath, mu), skeletonPath, animationpath, frameCount, aniType);
+  return createSkeleton(createMesh(meshpath, mu), skeletonPath, animationpath, frames, aniType);
 }
 
 void MeshNode::pushOutline(const OutlineRecord& outline) {
@@ -35,14 +35,14 @@ bool MeshNode::createMesh(const std::string& meshpath, MemoryUse mu) {
 }
 
 bool MeshNode::createSkeleton(bool mesh_created, const std::optional<std::string>& skeletonPath,
-                              const std::optional<std::string>& animationpath, int frameCount,
+                              const std::optional<std::string>& animationpath, int frames,
                               SkeletonType aniType) {
   if (!animationpath) return mesh_created;
   skeleton = &node->add<SkeletonComponent>(context_.engine);
   skeleton->PushMetadata(SkeletonFileMetadata{skeletonPath.value_or(*animationpath)});
   skeleton->PushMetadata(KeyframeFileMetadata{aniType, *animationpath});
   const bool created = mesh_created && skeleton->CreateResource();
-  useFrames(frameCount);
+  useFrames(frames);
   return created;
 }
 

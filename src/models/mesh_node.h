@@ -15,7 +15,7 @@ class MeshNode : public RenderNode, public AnimationControls {
   /// when a file does not load.
   bool CreateResource(const std::string& meshpath, const std::string& materialpath,
                       const std::optional<std::string>& skeletonPath = std::nullopt,
-                      const std::optional<std::string>& animationpath = std::nullopt, int frameCount = 0,
+                      const std::optional<std::string>& animationpath = std::nullopt, int frames = 0,
                       engine::SkeletonType aniType = engine::SkeletonType::WithScale,
                       engine::MemoryUse mu = engine::MemoryUse::MU_STATIC,
                       const std::optional<OutlineRecord>& outline = std::nullopt);
@@ -25,7 +25,7 @@ class MeshNode : public RenderNode, public AnimationControls {
   bool createMesh(const std::string& meshpath, engine::MemoryUse mu);
   /// Attaches the skeleton in any case, but loads it only after a mesh that loaded.
   bool createSkeleton(bool mesh_created, const std::optional<std::string>& skeletonPath,
-                      const std::optional<std::string>& animationpath, int frameCount,
+                      const std::optional<std::string>& animationpath, int frames,
                       engine::SkeletonType aniType);
 
  private:

@@ -1,4 +1,8 @@
+#include "engine/physics/rigid_body_component.h"
+#include "framework/nodes/node_utility.h"
 #include "model_fixture.h"
+#include "models/blendshape_node.h"
+#include "models/preloading.h"
 
 namespace kelsa::test {
 namespace {
@@ -91,13 +95,14 @@ TEST_F(ModelTest, ChoosesAMaterialThatDraws) {
       {3, still, {bones(1), pbr, alpha(1)}, "pbr_skeleton1bmatrix_t", true},
       {3, v3, {bones(60), pbr}, "pbr_skeleton60bdual", true},
   };
+  int count = 0;
   for (const auto& [version, skeleton, patches, material, skinned, fallback] : cases) {
     SCOPED_TRACE(material);
     json record = mesh("limb.mesh", limb());
     for (const json& patch : patches) record.merge_patch(patch);
     json config = {{"meshes", json::array({record})}};
     if (version > 1) config.merge_patch({{"version", version}, {"skeleton", skeleton}});
-    const std::string own_folder = folder + std::to_string(&material - &cases[0].material);
+    const std::string own_folder = folder + std::to_string(++count);
     std::filesystem::copy(folder, own_folder);
     modelling::writeConfig(config, own_folder);
 
@@ -188,6 +193,70 @@ TEST_F(ModelTest, AFailedMeshKeepsTheLaterOnesFromLoading) {
   EXPECT_NE(model.GetMeshNode("a")->render->mesh(), nullptr);
   EXPECT_EQ(model.GetMeshNode("c")->render->mesh(), nullptr);
   EXPECT_EQ(model.GetBindBox().max, Vec3(3, 3, 0));
+}
+
+TEST_F(ModelTest, FitsOneRigidBodyToTheModel) {
+  ASSERT_TRUE(build(model, {{"meshes", {mesh("a", plate(kSquare)), mesh("b", plate({{0, 0}, {1, 5}}))}}}));
+  EXPECT_THAT([&] { model.RigidBodyComponent(ShapeType::CST_MESH, 1); },
+              testing::ThrowsMessage<std::logic_error>("Physic component only support one mesh node model!"));
+  model.RigidBodyComponent(ShapeType::CST_SPHERE, 1);
+  model.RigidBodyComponent(ShapeType::CST_BOX, 2);
+  EXPECT_EQ(std::get<SphereShape>(model.rigid->shape()).radius, 3.0F);
+}
+
+TEST_F(ModelTest, BlendsTowardsItsTargetsByTheirWeights) {
+  mesh("base.mesh", plate(kSquare));
+  mesh("wide.mesh", plate({{-1, -1}, {3, 1}}));
+  mesh("tall.mesh", plate({{-1, -1}, {1, 3}}));
+  mesh("fine.mesh", plate(kSquare, {2, 2}));
+  BlendshapeNode face(world.context);
+  ASSERT_TRUE(face.CreateResource(folder + "/base.mesh", "comm:documents/material/simple.material"));
+  EXPECT_THROW(face.UpdateBlendshape({}), std::logic_error);
+  draw();
+  ASSERT_TRUE(face.AttachBlendshape(folder + '/', {"wide", "tall"}));
+  EXPECT_EQ(face.GetNameIndexMap(), (std::map<std::string, int>{{"wide", 1}, {"tall", 2}}));
+
+  face.UpdateBlendshape(std::array{1.0F, 1.0F});
+  face.UpdateBlendshape(std::array{0.5F});
+  draw();
+  EXPECT_EQ(colorAt(1.9F, 0), kWhite);
+  EXPECT_EQ(colorAt(2.1F, 0), kBlack);
+  EXPECT_EQ(colorAt(0, 1.1F), kBlack);
+
+  EXPECT_FALSE(face.AttachBlendshape(folder + '/', {"fine"}));
+  EXPECT_THAT(errors(), HasSubstr("fine.mesh: has 9 vertices, but the mesh has 4"));
+  EXPECT_FALSE(face.AttachBlendshape(folder, {"wide"}));
+  face.UpdateBlendshape(std::array{1.0F});
+  draw();
+  EXPECT_EQ(colorAt(1.1F, 0), kBlack);
+}
+
+TEST_F(ModelTest, MakesABareNodeFromAMeshFile) {
+  mesh("a", plate(kSquare));
+  texture("red.png", kRed);
+  const char* material = "comm:documents/material/simple.material";
+  const auto bare = NodeUtility::CreateMeshNode(world.context, folder + "/a", material, folder + "/red.png");
+  const auto missing = NodeUtility::CreateMeshNode(world.context, folder + "/b", material);
+  bare.trans->SetLocalPosition({2, 0, 0});
+  draw();
+  EXPECT_EQ(colorAt(2.5F, 0), kRed);
+  EXPECT_THAT(world.log.errors, testing::ElementsAre(HasSubstr("model/b: cannot read")));
+}
+
+TEST_F(ModelTest, PreloadsItsMaterialsAndRegistersTheirSlots) {
+  pbrlighting::Initialize(world.context);
+  EXPECT_EQ(world.engine.graphics.materials.kindOf("SKY_BOX"), SlotKind::UNIFORM);
+  preloadservice::Loading(world.context);
+  EXPECT_THAT(world.log.lines, testing::ElementsAre("preloading materials"));
+
+  world.engine.collect();
+  const std::size_t before = world.engine.graphics.activate().created();
+  for (const std::string name : {"simple", "nl_simple_nt", "nl_4bmatrixoutline", "simpleoutline",
+                                 "edgedetection", "blendweight", "simplegamma", "neighborblend"}) {
+    EXPECT_TRUE(
+        world.engine.graphics.materials.load(PathMetadata{"comm:documents/material/" + name + ".material"}));
+  }
+  EXPECT_EQ(world.engine.graphics.activate().created(), before);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void writeTextures(const std::filesystem::path& folder) {
   const auto color = [](Vec2 at) {
     const Finish finish = finishAt(at);
     const Vec3 glaze = glm::mix(Vec3(0.07F, 0.19F, 0.55F), Vec3(0.95F, 0.93F, 0.86F), finish.ivory);
-    return Vec4(glm::mix(glaze, Vec3(1.0F, 0.84F, 0.5F), finish.gold), 1.0F);
+    return Vec4(glm::mix(glaze, Vec3(1.0F, 0.82F, 0.44F), finish.gold), 1.0F);
   };
   const auto amr = [](Vec2 at) {
     const float gold = finishAt(at).gold;

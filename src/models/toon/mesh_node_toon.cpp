@@ -15,15 +15,14 @@ void MeshNodeToon::SetToonShader(const std::string& toonname) {
 
 bool MeshNodeToon::CreateResource(const std::string& meshpath, const std::string& materialpath,
                                   const std::optional<std::string>& skeletonPath,
-                                  const std::optional<std::string>& animationpath, int frameCount,
+                                  const std::optional<std::string>& animationpath, int frames,
                                   SkeletonType aniType, MemoryUse mu) {
   if (matSrcType == toondefined::matsrcType::File) {
     render->PushMetadata(PathMetadata{materialpath});
   } else if (matSrcType == toondefined::matsrcType::String) {
     render->PushMetadata(StringBufferMetadata{toon ? toon->GetMatSrc() : materialpath});
   }
-  const bool created =
-      createSkeleton(createMesh(meshpath, mu), skeletonPath, animationpath, frameCount, aniType);
+  const bool created = createSkeleton(createMesh(meshpath, mu), skeletonPath, animationpath, frames, aniType);
   if (created && toon) toon->InitProperty(*render);
   return created;
 }

@@ -20,6 +20,7 @@ uniform sampler2D TEXTURE_SKIN;
 uniform sampler2D TEXTURE_RIM;
 uniform vec4 Main_Color;
 uniform vec4 Shadow_Color;
+uniform vec2 CAMERA_RESOLUTION;
 uniform float Gamma_Value;
 uniform float FallofPower_Value;
 
@@ -43,8 +44,11 @@ Toon shadeToon() {
   float edge = 1.0 - max(dot(normal, eye), 0.0);
 
   // The ramp turns from shade to light at its middle. Towards the silhouette it falls off to its ink end.
-  float sunny = min(0.55 + 0.45 * dot(normal, light), 0.25 + 0.5 * share + 0.25 * share * share);
-  float ink = smoothstep(0.72 - 0.06 * FallofPower_Value, 0.78, edge);
+  float sunny = min(0.35 + 0.5 * dot(normal, light), 0.25 + 0.6 * share);
+  // That is measured on the screen, so that a finger gets as wide a line as a head.
+  float inside = (1.0 - edge) / max(length(vec2(dFdx(edge), dFdy(edge))) * CAMERA_RESOLUTION.y, 1e-6);
+  float reach = 0.007 / (1.0 + 0.4 * FallofPower_Value);
+  float ink = (1.0 - smoothstep(0.7 * reach, reach, inside)) * smoothstep(0.2, 0.35, edge);
   float lit = smoothstep(0.48, 0.52, sunny);
   vec3 tint = alongRamp(TEXTURE_SKIN, mix(max(sunny, 0.15), 0.0, ink)) * mix(Shadow_Color.rgb, vec3(1.0), lit);
 
