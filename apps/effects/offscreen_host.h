@@ -19,8 +19,8 @@ struct OffscreenSettings {
   Platform platform = Platform::Android;
   engine::Folders folders = engine::Folders::besideProgram(".");
   std::uint32_t seed = 1;
-  std::string camera;                        ///< What the camera shows; see makeCapture.
-  HostInterfaces interfaces;                 ///< Its vision modules and its sound are replaced by the desktop's.
+  std::string camera;         ///< What the camera shows; see makeCapture.
+  HostInterfaces interfaces;  ///< Its vision modules and its sound are replaced by the desktop's.
   std::shared_ptr<engine::Surface> surface;  ///< A window, for a caller that shows the frames itself.
   AudioOutput audio = AudioOutput::Silent;
   Loader load_bundle;  ///< Without one, the entry object only serves the callbacks of workers and tasks.

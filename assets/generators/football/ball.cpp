@@ -64,7 +64,8 @@ Spot spotAt(const std::vector<Panel>& panels, Vec2 at) {
       *std::ranges::max_element(panels, {}, [&](const Panel& panel) { return glm::dot(ray, panel.plane); });
   Spot spot{own.black, 1};
   for (const Panel& other : panels) {
-    if (&other != &own) spot.seam = std::min(spot.seam, glm::dot(ray, glm::normalize(own.plane - other.plane)));
+    if (&other != &own)
+      spot.seam = std::min(spot.seam, glm::dot(ray, glm::normalize(own.plane - other.plane)));
   }
   return spot;
 }

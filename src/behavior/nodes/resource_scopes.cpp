@@ -21,7 +21,8 @@ Quat fromDegrees(Vec3 degrees) {
 
 int readPrewarmSteps(const arbor::Properties& properties) {
   const double steps = properties.optionalNumber("preloopcount").value_or(0);
-  if (steps > kMaxPrewarmSteps) properties.reject("preloopcount", "at most " + std::to_string(kMaxPrewarmSteps));
+  if (steps > kMaxPrewarmSteps)
+    properties.reject("preloopcount", "at most " + std::to_string(kMaxPrewarmSteps));
   return static_cast<int>(std::max(steps, 0.0));
 }
 
@@ -63,7 +64,9 @@ arbor::Status ModelScope::run(PersonTargetBase& person, arbor::Tick& tick) {
 }
 
 ParticleScope::ParticleScope(const arbor::NodeArgs& args)
-    : ResourceScope(args), position_(readVec3(properties, "position")), loopcnt_(readPrewarmSteps(properties)) {
+    : ResourceScope(args),
+      position_(readVec3(properties, "position")),
+      loopcnt_(readPrewarmSteps(properties)) {
   for (const std::string_view key : properties.keys()) {
     if (key != "position" && key != "preloopcount") paths_.emplace_back(properties.text(key));
   }

@@ -51,8 +51,8 @@ BehaviorDriver::~BehaviorDriver() = default;
 
 void BehaviorDriver::load(const std::string& path, const dorviknode::CameraNode& camera) {
   particles_.Initialize();
-  auto script = std::make_unique<Script>(runtime_,
-                                         TargetSetting{context_, particles_, folderOf(path), camera.GetSequence()});
+  auto script = std::make_unique<Script>(
+      runtime_, TargetSetting{context_, particles_, folderOf(path), camera.GetSequence()});
   try {
     const std::optional<std::string> description = context_.core.files.ReadFile(path);
     if (!description) throw std::runtime_error("the file cannot be read");

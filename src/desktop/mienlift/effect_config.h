@@ -12,8 +12,8 @@ namespace kelsa::desktop {
 
 /// An effect's file; docs/face.md describes it.
 struct EffectConfig {
-  std::map<int, double> reshape;  ///< Levels by ThinFace kind.
-  bool keypoints = false;         ///< Whether a desktop detector draws its key points.
+  std::map<int, double> reshape;   ///< Levels by ThinFace kind.
+  bool keypoints = false;          ///< Whether a desktop detector draws its key points.
   std::vector<std::string> trees;  ///< The paths of its behaviour trees.
 };
 

@@ -21,13 +21,26 @@ TEST_F(Nodes, ModelActionsDriveTheAnimation) {
   };
   // A step is three frames.
   const std::pair<Branch, arbor::Status> steps[] = {
-      {play(true), SUCCESS},   {update, RUNNING}, {update, RUNNING}, {update, SUCCESS},
-      {node("ModelReset", {{"frame", "13"}}), SUCCESS},    {update, RUNNING}, {update, SUCCESS},
-      {node("ModelReset", {{"frame", 16}}), SUCCESS},      {update, SUCCESS},
-      {node("ModelReset", {{"frame", "last"}}), SUCCESS},  {update, RUNNING}, {update, RUNNING},
-      {play("true"), SUCCESS}, {update, RUNNING}, {update, RUNNING}, {update, RUNNING},
-      {node("ModelStop"), SUCCESS}, {update, FAILURE},
-      {node("ModelPlay", {{"framebegin", -1e300}, {"frameend", 1e300}}), SUCCESS}, {update, RUNNING},
+      {play(true), SUCCESS},
+      {update, RUNNING},
+      {update, RUNNING},
+      {update, SUCCESS},
+      {node("ModelReset", {{"frame", "13"}}), SUCCESS},
+      {update, RUNNING},
+      {update, SUCCESS},
+      {node("ModelReset", {{"frame", 16}}), SUCCESS},
+      {update, SUCCESS},
+      {node("ModelReset", {{"frame", "last"}}), SUCCESS},
+      {update, RUNNING},
+      {update, RUNNING},
+      {play("true"), SUCCESS},
+      {update, RUNNING},
+      {update, RUNNING},
+      {update, RUNNING},
+      {node("ModelStop"), SUCCESS},
+      {update, FAILURE},
+      {node("ModelPlay", {{"framebegin", -1e300}, {"frameend", 1e300}}), SUCCESS},
+      {update, RUNNING},
   };
   for (int step = 0; const auto& [leaf, status] : steps) EXPECT_EQ(runInScope(leaf), status) << step++;
 
@@ -52,7 +65,7 @@ TEST_F(Nodes, SoundActionsPlayWaitAndStop) {
 
 TEST_F(Nodes, TimeSlowsDownToNothingAndRecoversToOne) {
   const std::tuple<const char*, double, double> steps[] = {
-      {"TimeSlowdown", 2, 0.5}, {"TimeSlowdown", 2, 0},  {"TimeSlowdown", 2, 0},
+      {"TimeSlowdown", 2, 0.5}, {"TimeSlowdown", 2, 0}, {"TimeSlowdown", 2, 0},
       {"TimeRecover", 3, 0.75}, {"TimeRecover", 5, 1},
   };
   for (const auto& [name, speed, factor] : steps) {
@@ -87,7 +100,8 @@ TEST_F(Nodes, IsRunningPassesARunningChildAndTheLogerLogs) {
 TEST_F(Nodes, TheFirstMatchingActionStaysTheActiveTarget) {
   load(persons({1}, {node("TargetAction", {{"id", "Palm"}})}));
   EXPECT_THAT(detector.activated, ElementsAre(ElementsAre(triggerType::Palm)));
-  detector.actions = {{gesture(triggerType::OK), gesture(triggerType::Palm, {75, 50}), gesture(triggerType::Palm)}};
+  detector.actions = {
+      {gesture(triggerType::OK), gesture(triggerType::Palm, {75, 50}), gesture(triggerType::Palm)}};
   EXPECT_EQ(run(), SUCCESS);
   detector.actions = {{gesture(triggerType::Null)}, {gesture(triggerType::Palm)}};
   EXPECT_EQ(run(), FAILURE);
@@ -153,7 +167,8 @@ TEST_F(Nodes, TheVolumeDrivesAParameterThroughASortedCurve) {
 
 TEST_F(Nodes, ParticlesFollowTheHandsMotionWithinTheRange) {
   const Branch follow = node("ParticlePositionManipulate", {{"Scale", "1,2,0.5"}, {"Range", "0.5,0.5,0.5"}});
-  load(persons({1}, {sparks({{"Selector", json::object(), {node("TargetAction", {{"id", "Palm"}}), follow}}})}));
+  load(persons({1},
+               {sparks({{"Selector", json::object(), {node("TargetAction", {{"id", "Palm"}}), follow}}})}));
   const auto offsetAfter = [&](Actions actions) {
     detector.actions = {std::move(actions)};
     run();

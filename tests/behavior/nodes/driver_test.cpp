@@ -10,17 +10,21 @@ using testing::HasSubstr;
 struct Driver : EffectTest {
   /// Writes "root:tree.json", in which person 1 runs the node.
   void writeTree(const std::string& name, const json& properties) {
-    const json nodes = {{"top", {{"name", "TargetScope"}, {"properties", {{"pepole_1", "true"}}}, {"child", "it"}}},
-                        {"it", {{"name", name}, {"properties", properties}}}};
+    const json nodes = {
+        {"top", {{"name", "TargetScope"}, {"properties", {{"pepole_1", "true"}}}, {"child", "it"}}},
+        {"it", {{"name", name}, {"properties", properties}}}};
     world.root.write("tree.json", json{{"root", "top"}, {"nodes", nodes}}.dump());
   }
 
   /// A ball of radius 0.05 over the head, which has physics while `let_go` is set.
   void loadBalls(const std::vector<int>& indices) {
     const Branch fall{"Sequence", json::object(), {node("Probe"), node("EnablePhysics")}};
-    const Branch hold{"Sequence", json::object(), {{"Inverter", json::object(), {node("Probe")}}, node("DisablePhysics")}};
-    load(persons(indices, {ball({{"Selector", json::object(), {fall, hold}}},
-                                {{"physxfile", "physics.json"}, {"position", "0,0.3,-0.07"}, {"scale", "0.05,0.05,0.05"}})}));
+    const Branch hold{
+        "Sequence", json::object(), {{"Inverter", json::object(), {node("Probe")}}, node("DisablePhysics")}};
+    load(persons(
+        indices,
+        {ball({{"Selector", json::object(), {fall, hold}}},
+              {{"physxfile", "physics.json"}, {"position", "0,0.3,-0.07"}, {"scale", "0.05,0.05,0.05"}})}));
     probe = [this](arbor::Tick&) {
       return let_go && blackboard.get(keys::facescope) ? arbor::SUCCESS : arbor::FAILURE;
     };
@@ -106,8 +110,9 @@ TEST_F(Driver, TreesTickWithTheCachedVolumeAndRewind) {
 
 TEST_F(Driver, ALoadErrorNamesTheFileAndWhatIsWrong) {
   const auto fails = [&](const char* tree_file, const std::string& text) {
-    EXPECT_THAT([&] { driver.load(tree_file, camera); },
-                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr(tree_file), HasSubstr(text))));
+    EXPECT_THAT(
+        [&] { driver.load(tree_file, camera); },
+        testing::ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr(tree_file), HasSubstr(text))));
   };
   fails("root:none.json", "cannot be read");
   writeTree("Juggle", json::object());
@@ -128,7 +133,8 @@ TEST_F(Driver, ALoadErrorNamesTheFileAndWhatIsWrong) {
   for (int number = 0; const auto& [content, complaint] : physics_files) {
     const std::string file = "physics" + std::to_string(++number);
     world.root.write(file, content);
-    writeTree("ModelScope", {{"modelfile", "docs:mienlift/football/ball"}, {"physxfile", file}, {"position", "0,0,0"}});
+    writeTree("ModelScope",
+              {{"modelfile", "docs:mienlift/football/ball"}, {"physxfile", file}, {"position", "0,0,0"}});
     fails("root:tree.json", "root:" + file + ": " + complaint);
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <gmock/gmock.h>
 #include <sstream>
+
+#include <gmock/gmock.h>
 
 #include "behavior/nodes/dorvikbehavior.h"
 #include "behavior/nodes/keys.h"
@@ -89,7 +90,8 @@ class EffectTest : public testing::Test {
  protected:
   EffectTest();
 
-  /// Loads and initialises a tree. A node's id is its class name, with a "'" for each earlier one of that name.
+  /// Loads and initialises a tree. A node's id is its class name, with a "'" for each earlier one of that
+  /// name.
   void load(const Branch& root);
   /// One frame, with its particle cycle.
   arbor::Status run(double seconds = 0.1);

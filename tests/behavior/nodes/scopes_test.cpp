@@ -122,12 +122,14 @@ TEST_F(Scopes, ParticlesArePlacedAndWarmedUp) {
 
 TEST_F(Scopes, OutsideItsScopeANodeAnswersError) {
   const json all = {{"framebegin", 0}, {"frameend", 1}, {"paramname", "Scale"}, {"soundfile", "goal.wav"}};
-  for (const char* name : {"ModelSetHide", "ModelPlay", "ModelReset", "ModelUpdate", "SoundPlay", "SoundUpdate",
-                           "ParticleUpdate", "ParticleParamMusic", "TargetSetStage", "TargetStageCheck"}) {
+  for (const char* name :
+       {"ModelSetHide", "ModelPlay", "ModelReset", "ModelUpdate", "SoundPlay", "SoundUpdate",
+        "ParticleUpdate", "ParticleParamMusic", "TargetSetStage", "TargetStageCheck"}) {
     load(node(name, all));
     EXPECT_EQ(run(), ERROR) << name;
   }
-  for (const Branch& scope : {ball({node("Probe")}), sparks({node("Probe")}), {"SoundScope", all, {node("Probe")}}}) {
+  for (const Branch& scope :
+       {ball({node("Probe")}), sparks({node("Probe")}), {"SoundScope", all, {node("Probe")}}}) {
     load(scope);
     EXPECT_EQ(run(), ERROR) << scope.name;
   }
