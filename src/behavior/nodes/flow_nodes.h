@@ -35,7 +35,7 @@ class TimeSlowdown : public TimeAction {
   [[nodiscard]] double next(double factor, double change) const override;
 };
 
-class TargetSetStage : public ScopedAction<PersonTargetBase, keys::targetscope> {
+class TargetSetStage : public ScopedAction<keys::targetscope> {
  public:
   using ScopedAction::ScopedAction;
 

@@ -15,7 +15,7 @@ using ModelSetShow = PlainAction<keys::modelscope, showModel>;
 using ModelStop = PlainAction<keys::modelscope, stopModel>;
 using ModelUpdate = PlainAction<keys::modelscope, updateModel>;
 
-using ModelAction = ScopedAction<dorviknode::ModelNode, keys::modelscope>;
+using ModelAction = ScopedAction<keys::modelscope>;
 
 /// Starts the animation over the frames "framebegin" to "frameend".
 class ModelPlay : public ModelAction {

@@ -17,7 +17,7 @@ using ParticleShow = PlainAction<keys::particlescope, showParticles>;
 using ParticleReset = PlainAction<keys::particlescope, resetParticles>;
 using ParticleUpdate = PlainAction<keys::particlescope, updateParticles>;
 
-using ParticleAction = ScopedAction<const ParticleList, keys::particlescope>;
+using ParticleAction = ScopedAction<keys::particlescope>;
 
 /// Sets the multiplier of "paramname" back to 1.
 class ParticleParamReset : public ParticleAction {

@@ -6,9 +6,11 @@
 namespace kelsa {
 
 /// An action on what a scope has put under `kKey`. Outside such a scope it answers ERROR.
-template <class Subject, const arbor::Key<Subject*>& kKey>
+template <const auto& kKey>
 class ScopedAction : public arbor::Action {
  public:
+  using Subject = std::remove_pointer_t<typename std::remove_cvref_t<decltype(kKey)>::Value>;
+
   using Action::Action;
 
   arbor::Status tick(arbor::Tick& tick) override {
@@ -22,13 +24,13 @@ class ScopedAction : public arbor::Action {
 
 /// The same for an action that has no properties, and so is just a function.
 template <const auto& kKey, auto kAct>
-class PlainAction : public arbor::Action {
+class PlainAction : public ScopedAction<kKey> {
  public:
-  using Action::Action;
+  using ScopedAction<kKey>::ScopedAction;
 
-  arbor::Status tick(arbor::Tick& tick) override {
-    auto* subject = tick.blackboard.get(kKey);
-    return subject ? kAct(*subject, tick) : arbor::ERROR;
+ private:
+  arbor::Status act(typename PlainAction::Subject& subject, arbor::Tick& tick) override {
+    return kAct(subject, tick);
   }
 };
 

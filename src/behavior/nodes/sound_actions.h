@@ -5,7 +5,7 @@
 namespace kelsa {
 
 /// Plays once, or without end when "loop" is on. A sound that counts as playing goes on as it is.
-class SoundPlay : public ScopedAction<soundplayer, keys::soundscope> {
+class SoundPlay : public ScopedAction<keys::soundscope> {
  public:
   using ScopedAction::ScopedAction;
 
