@@ -93,6 +93,7 @@ TEST(EffectsProgram, ListsItsModulesAndFailsWithOneLine) {
   const auto names = linesOf("list", true);
   EXPECT_EQ(names.size(), 34U);
   EXPECT_THAT(names, testing::IsSupersetOf({"posteffect/bloom\n", "filter/sobel\n"}));
+  EXPECT_THAT(linesOf("tree-check", true), testing::Contains("loaded and ticked once:\n"));
   for (const char* wrong : {"", "paint", "filter in.png", "filter none.png out.png filter/sobel"}) {
     EXPECT_THAT(linesOf(wrong, false), testing::ElementsAre(testing::StartsWith("error: ")));
   }
