@@ -70,6 +70,8 @@ TEST_F(FilterCommand, AMistakeGetsOneLineAndNoFile) {
   expectFailure({"COUNT=1", "filter/sobel"}, "COUNT=1 comes before any module");
   expectFailure({"filter/soulhit", "filter/sobel", "COUNT=1"}, "filter/sobel has no parameter COUNT");
   expectFailure({"filter/sobel", "EDGE_STRENGTH=strong"}, "strong");
+  expectFailure({"filter/sobel", "EDGE_STRENGTH=0,5"}, "0,5");
+  expectFailure({"filter/toning", "RED_TONING=1,0,0"}, "RED_TONING");
   expectFailure({"filter/sobel", "EDGE_STRENGTH=@" + input}, "EDGE_STRENGTH");
   expectFailure({"posteffect/clipart", "clipartTexture=@none.png"}, "none.png");
   expectFailure({"posteffect/clipart", "clipartConfig={"}, "clipartConfig");
