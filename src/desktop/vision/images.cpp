@@ -101,6 +101,7 @@ class Seeder {
 
   void fill(const std::vector<Vec2>& pixels, int label) const {
     std::vector<cv::Point> points;
+    points.reserve(pixels.size());
     for (const Vec2 pixel : pixels)
       points.emplace_back(cvFloor(pixel.x * scale_.x), cvFloor(pixel.y * scale_.y));
     std::vector<cv::Point> hull;
