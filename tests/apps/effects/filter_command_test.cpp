@@ -94,7 +94,11 @@ TEST(EffectsProgram, ListsItsModulesAndFailsWithOneLine) {
   EXPECT_EQ(names.size(), 34U);
   EXPECT_THAT(names, testing::IsSupersetOf({"posteffect/bloom\n", "filter/sobel\n"}));
   EXPECT_THAT(linesOf("tree-check", true), testing::Contains("loaded and ticked once:\n"));
-  for (const char* wrong : {"", "paint", "filter in.png", "filter none.png out.png filter/sobel"}) {
+  const TempDir folder;
+  folder.write("broken.mp4", "not a video");
+  const std::string broken_video = "detect '" + (folder.path() / "broken.mp4").string() + "' out.png";
+  for (const char* wrong :
+       {"", "paint", "filter in.png", "filter none.png out.png filter/sobel", broken_video.c_str()}) {
     EXPECT_THAT(linesOf(wrong, false), testing::ElementsAre(testing::StartsWith("error: ")));
   }
 }
