@@ -51,9 +51,11 @@ Vec4 skyTowards(Vec3 ray) {
 }  // namespace
 
 void writeCartoonTextures(const fs::path& drawings, const fs::path& folder) {
-  for (const std::string name : {"face_00", "body_01", "body_01_SPEC", "hair_01", "hair_01_SPEC", "FO_SKIN1",
-                                 "FO_CLOTH1", "FO_RIM1"}) {
+  for (const std::string name : {"face_00", "body_01", "hair_01", "FO_SKIN1", "FO_CLOTH1", "FO_RIM1"}) {
     writePicture(readPicture(drawings / (name + ".png")), folder / (name + ".tga"));
+  }
+  for (const std::string name : {"body_01", "hair_01"}) {
+    writePicture(readPicture(drawings / (name + "_shine.png")), folder / (name + "_SPEC.tga"));
   }
   writePicture(readPicture(drawings / "skin_01.png"), folder / "skin_01.png");
   for (const std::string name : {"cheek_00", "eyeline_00"}) {
