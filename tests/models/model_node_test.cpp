@@ -92,6 +92,7 @@ TEST_F(ModelTest, ChoosesAMaterialThatDraws) {
       {2, v2, {bones(4), pbr, alpha(1)}, "pbr_skeleton4bdual_t", true},
       {2, v2, {bones(4), pbr, mirror}, "nl_reflection", true},
       {3, still, {bones(100), alpha(1)}, "nl_skeleton100bmatrix_t", true},
+      {3, still, {bones(100'000), pbr}, "pbr_skeleton100000bmatrix", true},
       {3, still, {bones(1), pbr, alpha(1)}, "pbr_skeleton1bmatrix_t", true},
       {3, v3, {bones(60), pbr}, "pbr_skeleton60bdual", true},
   };

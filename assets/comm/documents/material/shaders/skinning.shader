@@ -8,13 +8,11 @@ mat3 normalMatrix(mat3 m) {
 #END_PART
 
 #SHADER_PART Skinning USES NormalMatrix
-// 72 bones fit the vertex uniforms of every device; a material's name may ask for more.
-#if !defined(PATH_NUMBER)
-#define BONE_CAPACITY 72
-#elif PATH_NUMBER < 72
-#define BONE_CAPACITY 72
+// 72 bones fit the vertex uniforms of every device; a material's name may ask for as many as this device takes.
+#ifdef PATH_NUMBER
+#define BONE_CAPACITY clamp(PATH_NUMBER, 72, (gl_MaxVertexUniformVectors - 40) / 3)
 #else
-#define BONE_CAPACITY PATH_NUMBER
+#define BONE_CAPACITY 72
 #endif
 in vec4 ATTRIBUTE_BONES;
 in vec4 ATTRIBUTE_WEIGHTS;
