@@ -51,6 +51,7 @@ void SkeletonNode::CreateResource(const std::string& skeletonPath, SkeletonType 
                                   const std::string& /*defaultAnimation*/,
                                   const std::vector<std::pair<std::string, int>>& animationList) {
   std::vector<AnimationRecord> animations;
+  animations.reserve(animationList.size());
   for (const auto& [path, frames] : animationList) animations.push_back({path, frames});
   SetSkeletonAndAnims2(skeletonPath, animations, skeletonType == SkeletonType::WithScale,
                        animations.empty() ? "" : animations[0].name);

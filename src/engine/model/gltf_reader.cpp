@@ -1,165 +1,16 @@
-// The library parses a file but checks hardly any of its indices and lengths, so all of them are checked
-// here.
+// Turns the nodes, meshes, skins and animation of a glTF file into a ModelFile.
 
 #include <algorithm>
-#include <cstring>
-#include <limits>
 #include <numeric>
 #include <set>
-#include <utility>
 
-#include <fmt/core.h>
-#include <tiny_gltf.h>
-
-#include "engine/core/file_system.h"
-#include "engine/core/resource_error.h"
+#include "engine/model/gltf_data.h"
 #include "engine/model/model_file.h"
 
 namespace kelsa::engine {
 namespace {
 
-using Gltf = tinygltf::Model;
-
-// Also the last whole number up to which a float is exact.
-constexpr std::size_t kMaxElements = 1 << 24;
-
-void require(bool holds, std::string_view complaint) {
-  if (!holds) throw ResourceError(std::string(complaint));
-}
-
-template <class T>
-const T& item(const std::vector<T>& list, int index, std::string_view what) {
-  if (index < 0 || std::cmp_greater_equal(index, list.size())) {
-    throw ResourceError(fmt::format("{} {} is out of range", what, index));
-  }
-  return list[index];
-}
-
-tinygltf::FsCallbacks callbacksFor(const FileSystem& files) {
-  return {
-      [](const std::string& path, void* user) { return static_cast<FileSystem*>(user)->isFileExist(path); },
-      [](const std::string& path, void*) { return path; },
-      [](std::vector<unsigned char>* out, std::string*, const std::string& path, void* user) {
-        const auto bytes = static_cast<FileSystem*>(user)->ReadFile(path);
-        if (bytes) out->assign(bytes->begin(), bytes->end());
-        return bytes.has_value();
-      },
-      nullptr, const_cast<FileSystem*>(&files)};
-}
-
-Gltf parse(const FileSystem& files, const std::string& path) {
-  auto bytes = files.ReadFile(path);
-  require(bytes && bytes->size() <= std::numeric_limits<unsigned>::max(), "cannot read the file");
-  const auto size = static_cast<unsigned>(bytes->size());
-  bytes->append(8, '\0');  // The library's check of the binary chunk forgets the chunk's own header.
-
-  tinygltf::TinyGLTF loader;
-  loader.SetFsCallbacks(callbacksFor(files));
-  loader.SetImageLoader([](auto...) { return true; },
-                        nullptr);  // The model's configuration names the textures.
-  const std::string folder = path.substr(0, path.find_last_of("/:") + 1);
-  Gltf gltf;
-  std::string error;
-  std::string warning;
-  const bool parsed =
-      bytes->starts_with("glTF")
-          ? loader.LoadBinaryFromMemory(&gltf, &error, &warning,
-                                        reinterpret_cast<const unsigned char*>(bytes->data()), size, folder)
-          : loader.LoadASCIIFromString(&gltf, &error, &warning, bytes->data(), size, folder);
-  require(parsed, "not a whole glTF file: " + error.substr(0, error.find('\n')));
-  return gltf;
-}
-
-template <class T>
-float numberAt(const unsigned char* bytes, bool normalized) {
-  T number;
-  std::memcpy(&number, bytes, sizeof number);
-  const auto value = static_cast<float>(number);
-  if (!normalized || std::is_floating_point_v<T>) return value;
-  return std::max(value / static_cast<float>(std::numeric_limits<T>::max()), -1.0F);
-}
-
-struct NumberType {
-  int code;
-  std::size_t size;
-  float (*read)(const unsigned char*, bool normalized);
-};
-
-constexpr NumberType kNumberTypes[] = {{TINYGLTF_COMPONENT_TYPE_BYTE, 1, numberAt<std::int8_t>},
-                                       {TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, 1, numberAt<std::uint8_t>},
-                                       {TINYGLTF_COMPONENT_TYPE_SHORT, 2, numberAt<std::int16_t>},
-                                       {TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, 2, numberAt<std::uint16_t>},
-                                       {TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, 4, numberAt<std::uint32_t>},
-                                       {TINYGLTF_COMPONENT_TYPE_FLOAT, 4, numberAt<float>}};
-
-/// `count` elements of `width` numbers in a buffer view.
-struct Run {
-  int view;
-  std::size_t offset;
-  std::size_t count;
-  std::size_t width;
-  int number_type;
-  bool normalized = false;
-};
-
-std::vector<float> readRun(const Gltf& gltf, const Run& run) {
-  const auto* type = std::ranges::find(kNumberTypes, run.number_type, &NumberType::code);
-  require(type != std::end(kNumberTypes), "an accessor has an unknown component type");
-  const auto& view = item(gltf.bufferViews, run.view, "buffer view");
-  const auto& buffer = item(gltf.buffers, view.buffer, "buffer").data;
-  require(view.byteOffset <= buffer.size() && view.byteLength <= buffer.size() - view.byteOffset,
-          "a buffer view ends beyond its buffer");
-  const std::size_t element = run.width * type->size;
-  const std::size_t stride = std::max(view.byteStride, element);
-  require(run.count > 0 && run.count <= kMaxElements && run.offset <= view.byteLength &&
-              (run.count - 1) * stride + element <= view.byteLength - run.offset,
-          "an accessor ends beyond its buffer view");
-
-  std::vector<float> numbers;
-  numbers.reserve(run.count * run.width);
-  for (std::size_t i = 0; i < run.count; ++i) {
-    const unsigned char* bytes = buffer.data() + view.byteOffset + run.offset + i * stride;
-    for (std::size_t k = 0; k < run.width; ++k)
-      numbers.push_back(type->read(bytes + k * type->size, run.normalized));
-  }
-  require(std::ranges::all_of(numbers, [](float number) { return std::isfinite(number); }),
-          "an accessor holds a number that is not finite");
-  return numbers;
-}
-
-std::uint32_t toIndex(float number, std::size_t count, std::string_view what) {
-  if (number < 0.0F || number >= static_cast<float>(count)) {
-    throw ResourceError(fmt::format("{} {} is out of range", what, number));
-  }
-  return static_cast<std::uint32_t>(number);
-}
-
-/// T is a float, a vector or a matrix.
-template <class T>
-std::vector<T> readAccessor(const Gltf& gltf, int index) {
-  constexpr std::size_t kWidth = sizeof(T) / sizeof(float);
-  const auto& accessor = item(gltf.accessors, index, "accessor");
-  if (tinygltf::GetNumComponentsInType(accessor.type) != kWidth || accessor.count > kMaxElements) {
-    throw ResourceError(fmt::format("accessor {} has the wrong type or size", index));
-  }
-  const auto elements = [&](int view, std::size_t offset, std::size_t count) {
-    const auto numbers =
-        readRun(gltf, {view, offset, count, kWidth, accessor.componentType, accessor.normalized});
-    std::vector<T> read(count);
-    std::memcpy(static_cast<void*>(read.data()), numbers.data(), count * sizeof(T));
-    return read;
-  };
-  auto values = accessor.bufferView < 0 ? std::vector<T>(accessor.count, T(0.0F))
-                                        : elements(accessor.bufferView, accessor.byteOffset, accessor.count);
-  if (const auto& sparse = accessor.sparse; sparse.isSparse) {
-    const auto changes = elements(sparse.values.bufferView, sparse.values.byteOffset, sparse.count);
-    const auto places = readRun(gltf, {sparse.indices.bufferView, std::size_t(sparse.indices.byteOffset),
-                                       changes.size(), 1, sparse.indices.componentType});
-    for (std::size_t i = 0; i < changes.size(); ++i)
-      values[toIndex(places[i], values.size(), "sparse index")] = changes[i];
-  }
-  return values;
-}
+using namespace gltf_data;
 
 JointPose poseOf(const tinygltf::Node& node) {
   const auto vector = [](const std::vector<double>& numbers) {
@@ -394,7 +245,7 @@ class Reader {
 
 ModelFile readModelFile(const FileSystem& files, const std::string& path) {
   try {
-    return Reader(parse(files, path)).run();
+    return Reader(gltf_data::parse(files, path)).run();
   } catch (const std::exception& error) {
     throw ResourceError(fmt::format("{}: {}", path, error.what()));
   }

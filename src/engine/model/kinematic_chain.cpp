@@ -52,6 +52,7 @@ std::vector<Vec3> changesFor(const std::vector<Mat3>& levers, Vec3 wish, float d
   for (const Mat3& lever : levers) normal += lever * glm::transpose(lever);
   const Vec3 force = glm::inverse(normal) * wish;
   std::vector<Vec3> changes;
+  changes.reserve(levers.size());
   for (const Mat3& lever : levers) changes.push_back(force * lever);
   return changes;
 }
@@ -108,6 +109,7 @@ bool solveChains(std::span<const KinematicChain> chains) {
 
   // No small turn shortens a straight limb, so try once more from a bent one.
   std::vector<Vec3> first_try;
+  first_try.reserve(joints.size());
   for (const LimitedJoint* joint : joints) first_try.push_back(joint->angles);
   for (LimitedJoint* joint : joints) turn(*joint, glm::mix(joint->lower, joint->upper, 0.6F));
   const float second_miss = descend(chains);

@@ -52,6 +52,7 @@ Vec4 JointTrack::sample(float seconds) const {
 
 std::vector<Mat4> restMatrices(const std::vector<JointData>& joints) {
   std::vector<Mat4> matrices;
+  matrices.reserve(joints.size());
   for (const JointData& joint : joints) {
     matrices.push_back(joint.parent < 0 ? joint.rest.matrix() : matrices[joint.parent] * joint.rest.matrix());
   }
