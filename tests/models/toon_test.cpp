@@ -77,6 +77,15 @@ TEST_F(ToonTest, BuildsOnlyTheMeshesOfItsTableAndBindsNone) {
   EXPECT_THAT(errors(), HasSubstr("config.json: skeleton has no"));
 }
 
+TEST_F(ToonTest, BuildsAnotherVersionPlainlyAndWithoutARetarget) {
+  json config = limbConfig();
+  config["version"] = 3;
+  config["skeleton"].erase("animation");
+  charaModelToonNode toon(world.context);
+  ASSERT_TRUE(build(toon, config, "root:nowhere")) << errors();
+  EXPECT_TRUE(toon.isSkined);
+}
+
 TEST_F(ToonTest, TheBuilderWritesBlocksAndConvertsValues) {
   const toontype::WrapperType& face = toontype::wrapperTypes().at("face");
   toonshader builder(world.context);

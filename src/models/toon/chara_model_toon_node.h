@@ -14,8 +14,10 @@ class charaModelToonNode : public ModelNode {
   /// In place of toondefined::matuse. Building throws std::invalid_argument for a toon type that is unknown.
   void SetMatUse(toondefined::MeshTable table) { matuse = std::move(table); }
 
+  /// A toon model is never retargeted.
   bool CreateResource(const std::string& rootpath, const Path& defmaterial = {},
-                      engine::MemoryUse memoryuseage = engine::MemoryUse::MU_STATIC) {
+                      engine::MemoryUse memoryuseage = engine::MemoryUse::MU_STATIC,
+                      const Path& /*retarget_rootpath*/ = {}) override {
     return ModelNode::CreateResource(rootpath, defmaterial, memoryuseage);
   }
   bool CreateResource2(const std::string& rootpath, const Path& defmaterial, engine::MemoryUse memoryuseage,
