@@ -94,11 +94,17 @@ std::size_t ParticleEmitter::mostAlive() const {
   return toCount(affectors.largest(Count) * (shots + 1));
 }
 
+// A low rate lasts longer than a high one, so it is picked that much less often. An even pick would bring the
+// average far below the middle of the range, and stall an emitter whose range starts at 0.
+double ParticleEmitter::pickRate() {
+  const double low = std::max(kLowestRate, affectors.smallest(Rate));
+  const double high = std::max(kLowestRate, affectors.largest(Rate));
+  return low == high ? low : std::sqrt(std::lerp(low * low, high * high, random_.unit()));
+}
+
 // Until the next birth or shot.
 double ParticleEmitter::pickPause() {
-  if (spawn_type == SpawnType::Continus) {
-    return 1.0 / std::max(kLowestRate, affectors.pickNumber(Rate, random_));
-  }
+  if (spawn_type == SpawnType::Continus) return 1.0 / pickRate();
   const float period = affectors.pickNumber(Period, random_);
   return std::max(kShortestPeriod, period > 0 ? period : affectors.longestLife());
 }

@@ -106,6 +106,7 @@ class ParticleEmitter {
   void spawn(std::size_t particles, std::size_t room);
   [[nodiscard]] std::size_t limit() const;
   [[nodiscard]] std::size_t mostAlive() const;
+  [[nodiscard]] double pickRate();
   [[nodiscard]] double pickPause();
 
   Random random_;

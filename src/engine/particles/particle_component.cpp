@@ -1,5 +1,7 @@
 #include "engine/particles/particle_component.h"
 
+#include <algorithm>
+
 #include "engine/scene/engine.h"
 
 namespace kelsa::engine {
@@ -22,6 +24,19 @@ std::vector<InstanceBuffer::Field> layoutOf(const ParticleEmitter& emitter, Slot
   return layout;
 }
 
+bool suppliesAllAttributes(const RenderComponent& render, const std::vector<InstanceBuffer::Field>& layout) {
+  const auto isSupplied = [&](const Program::Attribute& attribute) {
+    return render.mesh()->vertices().find(attribute.slot) ||
+           std::ranges::count(layout, attribute.slot, &InstanceBuffer::Field::slot) > 0;
+  };
+  for (const MaterialEntity& pass : render.passes()) {
+    for (const Technique& technique : pass.material->techniques) {
+      if (!std::ranges::all_of(technique.program->attributes(), isSupplied)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 ParticleComponent::ParticleComponent(Engine& engine, RenderComponent& render)
@@ -42,12 +57,19 @@ void ParticleComponent::setEmitter(std::shared_ptr<ParticleEmitter> emitter) {
   emitter_ = std::move(emitter);
   render_.before_draw = nullptr;
   render_.editPasses().clear();
+  render_.discardPushed();
 }
 
 bool ParticleComponent::CreateResource() {
   render_.PushMetadata(quadMesh());
   if (!render_.CreateResource()) return false;
-  render_.mesh()->instances.emplace(layoutOf(*emitter_, graphics_.materials));
+  auto layout = layoutOf(*emitter_, graphics_.materials);
+  if (!suppliesAllAttributes(render_, layout)) {
+    graphics_.log.ERROR("a particle pass has a vertex shader part that does not fit its type of emitter");
+    render_.editPasses().clear();
+    return false;
+  }
+  render_.mesh()->instances.emplace(std::move(layout));
   render_.before_draw = [this] { sendToRender(); };
   uploaded_.reset();
   emitter_->reserve();

@@ -15,8 +15,8 @@ class ParticleComponent : public Component {
   /// Forgets the earlier emitter with its passes. Nothing is drawn until the next CreateResource.
   void setEmitter(std::shared_ptr<ParticleEmitter> emitter);
 
-  /// Loads what was pushed to the render component. False, with an error line, when something does not load.
-  /// There must be an emitter.
+  /// Loads what was pushed to the render component. False, with an error line, when something does not load
+  /// or a pass reads what the emitter does not supply. There must be an emitter.
   bool CreateResource();
 
  private:

@@ -176,6 +176,14 @@ TYPED_TEST(Emitters, SpawnAndLifeTypesDecideHowManyLive) {
   }
 }
 
+TYPED_TEST(Emitters, ARangeOfRatesAveragesItsMiddle) {
+  TypeParam emitter(1);
+  emitter.affectors.add(ValueAffector{Rate, 0, Range<Vec4>{Vec4(0), Vec4(200)}});
+  set(emitter, Lifetime, 100);
+  run(emitter, 40, 1);
+  EXPECT_NEAR(emitter.count(), 4000, 400);
+}
+
 TYPED_TEST(Emitters, StopLetsTheLivingDieAndDisableFreezesThem) {
   TypeParam emitter(1);
   emitter.Update(0.495F);

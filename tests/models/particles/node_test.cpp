@@ -298,6 +298,22 @@ TEST_F(Particles, AFailedDescriptionIsReportedAndLeavesNothingHalfBuilt) {
   }
 }
 
+TEST_F(Particles, APassBelongsToOneTypeOfEmitterAndGoesWithIt) {
+  const auto addCpuPass = [&] {
+    node.SetShaderParts({"EmitterVertexCPU", "BillboardTransform", "EmitterUV", "EmitterOutput"},
+                        {"SampleDiffuse", "EmitterTint", "FragmentOutput"});
+  };
+  node.CreateEmitter("CPU");
+  addCpuPass();
+  build("GPU");
+  EXPECT_EQ(node.render->passes().size(), 1U);
+
+  addCpuPass();
+  EXPECT_FALSE(node.SetUp());
+  EXPECT_THAT(world.log.errors, ElementsAre(HasSubstr("does not fit its type of emitter")));
+  EXPECT_EQ(extentOf(after(1)), Extent{});
+}
+
 TEST_F(Particles, SetUpShowsAHiddenEmitterAgain) {
   build("anything");
   EXPECT_EQ(node.emittertype, EmitterType::CPU);
