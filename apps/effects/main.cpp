@@ -12,6 +12,7 @@
 #include "apps/effects/filter_command.h"
 #include "apps/effects/model_command.h"
 #include "apps/effects/particles_command.h"
+#include "behavior/runtime/self_check.h"
 #include "effects/module_table.h"
 
 namespace kelsa::desktop {
@@ -90,7 +91,7 @@ void declareModel(CLI::App& app, CommandLog& log) {
   command.add_option("FOLDER", options.folder, "A folder with a config.json, such as docs:models/figure")
       ->required();
   command.add_option("OUT", options.output, "The PNG file to write")->required();
-  command.add_option("--frame", options.frame, "The frame of its animation")->check(CLI::NonNegativeNumber);
+  command.add_option("--frame", options.frame, "The frame of its animation");
   auto* toon = command.add_flag("--toon", options.toon, "Shade it as a toon character");
   command.add_option("--retarget", options.retarget, "A folder whose animation drives the model")
       ->excludes(toon);
@@ -105,6 +106,12 @@ void declareParticles(CLI::App& app, CommandLog& log) {
       ->capture_default_str();
 }
 
+void declareTreeCheck(CLI::App& app) {
+  app.add_subcommand("tree-check", "Print the behaviour-tree classes and tick a small tree")->callback([] {
+    arbor::runSelfCheck(std::cout);
+  });
+}
+
 void run(CommandLog& log, int argc, char** argv) {
   CLI::App app("Camera effects on the desktop");
   app.require_subcommand(0, 1);  // With a minimum, a mistyped name would go unmentioned.
@@ -116,6 +123,7 @@ void run(CommandLog& log, int argc, char** argv) {
   declareFilter(app, log);
   declareModel(app, log);
   declareParticles(app, log);
+  declareTreeCheck(app);
   try {
     app.parse(argc, argv);
     log.require(!app.get_subcommands().empty(), "a subcommand is required; --help lists them");

@@ -6,6 +6,7 @@
 #include "framework/base_constants.h"
 #include "framework/kelsadebug.h"
 #include "framework/kelsajson.h"
+#include "framework/sprites/base_touch_event.h"
 #include "host/game_app.h"
 #include "host/vision_modules.h"
 
@@ -51,6 +52,7 @@ class Context {
   DebugHooks kelsadebug;
   JsonCache kelsajson;
   SoundVolumes volumes;
+  BaseTouchEvent g_touchEventManage_interface{*this};
   Entry* g_callbackhandle = nullptr;  ///< The entry object, for as long as there is one.
 
  private:

@@ -14,6 +14,24 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
+// Copying and writing a value recurse, so a hostile text could use up the stack.
+constexpr int kMaxNesting = 256;
+
+void checkNesting(const json& value, int level) {
+  if (!value.is_structured()) return;
+  if (level > kMaxNesting) {
+    throw json::out_of_range::create(408, fmt::format("nested more than {} levels deep", kMaxNesting),
+                                     nullptr);
+  }
+  for (const json& inner : value) checkNesting(inner, level + 1);
+}
+
+json decode(std::string_view text) {
+  json value = json::parse(text);
+  checkNesting(value, 1);
+  return value;
+}
+
 std::optional<json> unlessNull(json value) {
   if (value.is_null()) return std::nullopt;
   return std::make_optional<json>(std::move(value));
@@ -40,7 +58,7 @@ std::optional<json> JsonCache::LoadJsonFile(std::string_view path) {
 
 std::optional<json> JsonCache::LoadJsonString(std::optional<std::string_view> text) {
   if (!text) return std::nullopt;
-  return unlessNull(json::parse(*text));
+  return unlessNull(decode(*text));
 }
 
 std::optional<std::string> JsonCache::StoreJsonString(const json& value) {
@@ -69,7 +87,7 @@ std::shared_ptr<const json> JsonCache::fetch(const std::string& path) {
     return nullptr;
   }
   try {
-    const auto value = std::make_shared<const json>(json::parse(*text));
+    auto value = std::make_shared<const json>(decode(*text));
     remember(path, {value, timestamp});
     return value;
   } catch (const json::exception& error) {

@@ -17,7 +17,8 @@
 
 namespace kelsa {
 
-/// JSON texts and files. Null counts as absent, and malformed JSON throws the reader's error.
+/// JSON texts and files. Null counts as absent. JSON that is malformed, or nested hundreds of levels deep,
+/// throws the reader's error.
 class JsonCache {
  public:
   static constexpr std::size_t cachecount = 20;

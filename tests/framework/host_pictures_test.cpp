@@ -95,8 +95,10 @@ TEST_F(HostPicturesTest, ADownloadTakesThePlaceOfTheDefaultImage) {
   EXPECT_EQ(shown(kBlue), place);
   EXPECT_EQ(task(0)["dest"], fmt::format("avatar/{}.png", hash("root:default.png-u-100-50")));
 
+  avatar.RigidBodyComponent({}, 0);
   answer(0, kRed);
   EXPECT_EQ(shown(kRed), place);
+  EXPECT_EQ(avatar.rigid, nullptr);
   EXPECT_EQ(avatar.image->GetBindBox().min.z, -30000);
 
   avatar.SetShow(false);

@@ -75,6 +75,14 @@ TEST_F(JsonCacheTest, MissingAndMalformedFilesAreNamedAndNeverCached) {
                                       HasSubstr("docs:a is malformed")));
 }
 
+TEST_F(JsonCacheTest, EndlessNestingIsAnErrorAndNotAStackOverflow) {
+  const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+  write("deep", deep);
+  EXPECT_THROW(load("deep"), json::exception);
+  EXPECT_THAT(log.errors, ElementsAre(testing::AllOf(HasSubstr("docs:deep"), HasSubstr("nested"))));
+  EXPECT_THROW((void)JsonCache::LoadJsonString(deep), json::exception);
+}
+
 TEST(JsonText, NullIsAbsentAndBrokenUtf8IsReplaced) {
   EXPECT_FALSE(JsonCache::LoadJsonString(std::nullopt).has_value());
   EXPECT_FALSE(JsonCache::LoadJsonString("null").has_value());

@@ -39,7 +39,7 @@ struct TouchTest : testing::Test {
 
   test::World world;
   dorviknode::TransNode node{world.context};
-  BaseTouchEvent events{world.context};
+  BaseTouchEvent& events = world.context.g_touchEventManage_interface;
   std::vector<int> heard;
   Vec2 drag{};
 };

@@ -81,7 +81,11 @@ void store(const engine::TextureStream& image, const fs::path& file) {
   fs::create_directories(file.parent_path());
   const fs::path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
   engine::writePng(image, draft);
-  fs::rename(draft, file);
+  std::error_code error;
+  fs::rename(draft, file, error);
+  if (!error) return;
+  fs::remove(draft);
+  throw fs::filesystem_error("cannot store the picture", file, error);
 }
 
 void perform(const engine::FileSystem& files, const json& task) {

@@ -7,7 +7,7 @@
 #include "desktop/tasks/canvas.h"
 
 // Fontconfig keeps its patterns behind offsets, which the leak sanitizer cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
   return "leak:libfontconfig";
 }
 

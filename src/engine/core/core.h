@@ -43,7 +43,7 @@ class Core {
   FrameCallbacks frame;
   Mailbox mailbox;
   Random random;
-  double action_accuracy = 0.01;  ///< Seconds within which an action counts as having reached a time.
+  double action_accuracy = 0.01;  ///< Seconds within which a 2D animation counts as having ended.
 
  private:
   bool aborted_ = false;

@@ -115,12 +115,13 @@ class Parser {
     }
   }
 
-  // Each file counts once, which also ends a cycle.
+  // Each file counts once, however its path is spelled, which also ends a cycle.
   void include(const MaterialLexer& lexer, const std::string& path) {
-    if (std::ranges::find(source_.files, path) != source_.files.end()) return;
     const auto text = files_.ReadFile(path);
     if (!text) lexer.fail(fmt::format("cannot read {}", path));
-    readFile(path, *text);
+    const auto place = files_.PathAssembly(path);
+    const auto is_same = [&](const std::string& name) { return files_.PathAssembly(name) == place; };
+    if (std::ranges::none_of(source_.files, is_same)) readFile(path, *text);
   }
 
   void readDefinition(MaterialLexer& lexer) {

@@ -7,7 +7,7 @@ namespace {
 
 template <class T>
 std::span<const float> floatsAt(const T* first, std::size_t count) {
-  return {reinterpret_cast<const float*>(first), count * (sizeof(T) / sizeof(float))};
+  return {reinterpret_cast<const float*>(first), std::span(first, count).size_bytes() / sizeof(float)};
 }
 
 struct Numbers {

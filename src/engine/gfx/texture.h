@@ -19,7 +19,7 @@ struct Sampling {
   TextureWrap wrap_t = wrap_s;
   TextureFilter filter = TextureFilter::TF_LINEAR;
 
-  auto operator<=>(const Sampling&) const = default;
+  auto operator<=>(const Sampling&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 struct TextureFileMetadata {
@@ -28,7 +28,7 @@ struct TextureFileMetadata {
   bool premultiply = false;
   bool keep_source = false;  ///< Keep the pixels for GetSourceStream after the upload.
 
-  auto operator<=>(const TextureFileMetadata&) const = default;
+  auto operator<=>(const TextureFileMetadata&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// An image that materials sample. The top row of a stream is at v = 0; the top row of a render target is at

@@ -18,7 +18,7 @@ void AnimationQueue::clear() {
   started_ = false;
 }
 
-Status AnimationQueue::advance(float seconds, Skeleton* skeleton) {
+Status AnimationQueue::advance(float seconds, Skeleton* skeleton, float accuracy) {
   if (entries_.empty()) return Status::SP_ANIMATION_NONE;
   time_ += seconds;
   while (entries_.size() > 1 && time_ >= entries_[0].duration()) {
@@ -31,13 +31,18 @@ Status AnimationQueue::advance(float seconds, Skeleton* skeleton) {
 
   const Entry& entry = entries_[0];
   const float duration = entry.duration();
-  time_ = entry.loop && duration > 0 ? std::fmod(time_, duration) : std::min(time_, duration);
+  if (entry.loop && duration > 0) {
+    time_ = std::fmod(time_, duration);
+  } else if (time_ + accuracy >= duration) {
+    time_ = duration;  // Steps that should add up to it exactly may fall a hair short.
+  }
   if (entry.animation) {
     // What the animation before keyed and this one does not must not linger.
     if (!std::exchange(started_, true)) skeleton->bindPose();
     skeleton->apply(*entry.animation, time_);
   }
-  return !entry.loop && time_ >= duration ? Status::SP_ANIMATION_END : Status::SP_ANIMATION_PLAYING;
+  const bool ended = !entry.loop && time_ >= duration && entries_.size() == 1;
+  return ended ? Status::SP_ANIMATION_END : Status::SP_ANIMATION_PLAYING;
 }
 
 }  // namespace kelsa::engine::spine

@@ -24,8 +24,9 @@ class AnimationQueue {
   /// The skeleton keeps its pose.
   void clear();
 
-  /// Moves on by `seconds` and poses the skeleton, which the queued animations belong to.
-  Status advance(float seconds, Skeleton* skeleton);
+  /// Moves on by `seconds` and poses the skeleton, which the queued animations belong to. One that does not
+  /// loop is at its end when at most `accuracy` seconds of it are left.
+  Status advance(float seconds, Skeleton* skeleton, float accuracy = 0);
 
  private:
   struct Entry {

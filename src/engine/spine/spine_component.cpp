@@ -79,7 +79,8 @@ void SpineComponent::PushAnimation(std::string_view name, bool loop, float delay
 }
 
 Status SpineComponent::UpdateAnimation(float dt) {
-  const Status status = queue_.advance(dt, skeleton_ ? &*skeleton_ : nullptr);
+  const Status status =
+      queue_.advance(dt, skeleton_ ? &*skeleton_ : nullptr, static_cast<float>(engine_.action_accuracy));
   if (status != Status::SP_ANIMATION_NONE) writeMesh();
   return status;
 }

@@ -17,14 +17,14 @@ void CameraNode::DetachPostEffect(const PostEffect& effect) {
 
 void CameraNode::CreatePerspectiveProjection(float r, float a, std::optional<float> near,
                                              std::optional<float> far) {
-  near&& far ? camera->CreatePerspectiveProjection(r, a, *near, *far)
-             : camera->CreatePerspectiveProjection(r, a);
+  if (near && far) return camera->CreatePerspectiveProjection(r, a, *near, *far);
+  camera->CreatePerspectiveProjection(r, a);
 }
 
 void CameraNode::CreateOrthographiProjection(float w, float h, std::optional<float> near,
                                              std::optional<float> far) {
-  near&& far ? camera->CreateOrthographiProjection(w, h, *near, *far)
-             : camera->CreateOrthographiProjection(w, h);
+  if (near && far) return camera->CreateOrthographiProjection(w, h, *near, *far);
+  camera->CreateOrthographiProjection(w, h);
 }
 
 }  // namespace kelsa::dorviknode

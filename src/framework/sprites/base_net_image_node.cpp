@@ -39,6 +39,9 @@ void BaseNetImageNode::adopt(std::unique_ptr<BaseImageNode> fresh) {
   image = std::move(fresh);
   node = image->node;
   trans = image->trans;
+  // They went with the old engine node.
+  rigid = nullptr;
+  spring = nullptr;
 }
 
 void BaseNetImageNode::showDownload(const std::string& path, engine::Node* parent) {

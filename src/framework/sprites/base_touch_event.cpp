@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/engine.h"
+#include "framework/context.h"
 
 namespace kelsa {
 namespace {

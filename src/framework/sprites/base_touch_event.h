@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/core/touch_info.h"
-#include "framework/context.h"
 #include "framework/sprites/touch_listener.h"
 
 namespace kelsa {
 
+class Context;
+
 /// Gives each press to the topmost listener under the finger, and then that listener the finger's moves.
-/// The render controller that owns it hands it every touch record. Listeners are held weakly.
+/// The context has one, to which a render controller hands every touch record. Listeners are held weakly.
 class BaseTouchEvent {
  public:
   using Listener = std::shared_ptr<TouchListener>;

@@ -31,7 +31,7 @@ void Controller::OnData(std::string_view text) {
 void Controller::receive(const Operation& operation) {
   std::visit(Overloaded{[&](const LocalSnapshot& snapshot) { refreshUI(snapshot); },
                         [&](const incoming::CancelSetTool&) { fence_choice_.cancel(); },
-                        [&](const incoming::SaveGame&) { sendGameInfo(); },
+                        [&](const incoming::SaveGame&) { handleOpeartionSaveGame(); },
                         [&](const incoming::ShowName& show) {
                           drawer_.showPlayerName(show.playerId, show.name, isUpperSeat(show.playerId));
                         },
@@ -46,7 +46,7 @@ void Controller::handleOpeartion(const Operation& operation) {
     OnDatasetDiceNum(dice->playerId, dice->diceNum, true);
   }
   if (operation.operation == OP_SHOW_DICE) fence_choice_.stopPicking();
-  if (std::holds_alternative<incoming::UseTool>(operation.body)) fence_choice_.begin();
+  if (std::holds_alternative<incoming::UseTool>(operation.body)) handleOpeartionUseProp();
 }
 
 bool Controller::OnDatasetDiceNum(int player_id, int dice_Num, bool upload_state_flag) {

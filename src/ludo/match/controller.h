@@ -72,6 +72,8 @@ class Controller final : public DrawnMatch {
   void initProps();
   void addProp(proptype propId, bool isFirst = false);
   void checkPropGet(Pos pos);
+  void handleOpeartionUseProp() { fence_choice_.begin(); }
+  void sendPlayerUsePropMessage(proptype propId, Pos pos) const;
   void addPlayerProp(int playerId, proptype propId, Pos pos);
   void clearPlayerProp(int playerId, proptype propId);
 
@@ -79,8 +81,10 @@ class Controller final : public DrawnMatch {
   void clearMatch(const LocalSnapshot& next);
   void restoreSeat(const LocalSeat& seat);
   void restoreTurn(const LocalSeat& seat);
+  void resumeTurn(BaseGamer& gamer);
   void restoreProp(const PropInfo& prop);
   [[nodiscard]] LocalSeat saveSeat(const BaseGamer& gamer) const;
+  void handleOpeartionSaveGame() const { sendGameInfo(); }
   void sendGameInfo() const;
 
   engine::Core& core_;

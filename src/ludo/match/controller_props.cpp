@@ -47,11 +47,15 @@ void Controller::onSelectPath(int board_id, int x, int y) {
 
 void Controller::onPropsConfirm(int board_id, int x, int y, int rst) {
   const Pos cell(board_id, x, y);
-  const Player* owner = findPlayer(current_gamer_id);
-  if (owner == nullptr || !fence_choice_.answer(cell, rst)) return;
-  addPlayerProp(owner->player_id, PROP_TYPE_SET_OBSTACLE, cell);
-  msgsender_.sendUsePropMsg(owner->player_id, owner->ori_player_id, PROP_TYPE_SET_OBSTACLE, cell);
+  if (!current_gamer_id || !fence_choice_.answer(cell, rst)) return;
+  addPlayerProp(*current_gamer_id, PROP_TYPE_SET_OBSTACLE, cell);
+  sendPlayerUsePropMessage(PROP_TYPE_SET_OBSTACLE, cell);
   showFence(cell);
+}
+
+void Controller::sendPlayerUsePropMessage(proptype propId, Pos pos) const {
+  const Player& owner = *findPlayer(current_gamer_id);
+  msgsender_.sendUsePropMsg(owner.player_id, owner.ori_player_id, propId, pos);
 }
 
 void Controller::addPlayerProp(int playerId, proptype propId, Pos pos) {

@@ -33,11 +33,18 @@ void Controller::refreshUI(const LocalSnapshot& snapshot) {
   state_ = RunState::state_running;
 
   checkOverlapUnselect(false);
-  if (const BaseGamer* holder = gamerIn(BaseGamer::state_dice_animate_finish)) {
-    // A third six passes the turn at once, and nothing would take the rings off again.
-    const int sixes = valueOrZero(ruler.player_six_times, holder->player.player_id) + 1;
-    if (holder->getDiceNum() != kSix || sixes < Ruler::kSixesToForfeit) checkOverlapSelect(*holder, false);
-  }
+  if (BaseGamer* in_turn = findGamer(current_gamer_id)) resumeTurn(*in_turn);
+}
+
+void Controller::resumeTurn(BaseGamer& gamer) {
+  const int seat = gamer.player.player_id;
+  // Saved during the winning walk. Only the end of a move ranks a seat and ends the match.
+  if (Ruler::isPlayerWin(&gamer.player) && !playerRanking_.contains(seat))
+    return gamer.onMoveChessAnimateStop();
+  if (gamer.state() != BaseGamer::state_dice_animate_finish) return;
+  // A third six passes the turn at once, and nothing would take the rings off again.
+  const int sixes = valueOrZero(ruler.player_six_times, seat) + 1;
+  if (gamer.getDiceNum() != kSix || sixes < Ruler::kSixesToForfeit) checkOverlapSelect(gamer, false);
 }
 
 void Controller::clearMatch(const LocalSnapshot& next) {
@@ -105,9 +112,8 @@ void Controller::restoreTurn(const LocalSeat& seat) {
 
 void Controller::restoreProp(const PropInfo& prop) {
   if (prop.owner == 0) return layProp(prop.type, prop.pos);
-  // The fence of a seat that never plays again would never expire.
-  Player* owner = findPlayer(prop.owner);
-  if (owner == nullptr || playerRanking_.contains(prop.owner) || Ruler::isPlayerWin(owner)) return;
+  // A winner's fence would never expire.
+  if (Ruler::isPlayerWin(findPlayer(prop.owner))) return;
   addPlayerProp(prop.owner, prop.type, prop.pos);
   showFence(prop.pos);
 }

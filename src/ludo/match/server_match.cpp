@@ -22,30 +22,32 @@ void ServerMatch::onUpdate() {
   if (waitAnimate_finish_ || opeartion_queue_.isEmpty()) return;
   if (opeartion_queue_.size() > queue_limit_) {
     // First, since a host may answer the report before the send returns.
-    opeartion_queue_.clear();
+    innerClearOpeartion();
     msgsender_.reportAbnormal(kReportOverflow, kOverflowText);
-  } else if (const auto operation = opeartion_queue_.deQueue()) {
+  } else if (const auto operation = innerGetOpeartion()) {
     handleOpeartion(*operation);
   }
 }
 
 void ServerMatch::handleOpeartion(const Operation& operation) {
   using namespace incoming;
-  std::visit(
-      Overloaded{[&](const NotifyRollDice& roll) { handleOpeartionRollDice(roll); },
-                 [&](const ShowDice& dice) { handleOpeartionGetDiceNum(dice); },
-                 [&](const TakeOffChess& take_off) { handleOpeartionChessTakeOff(take_off); },
-                 [&](const MoveChess& move) { handleOpeartionChessMove(move); },
-                 [&](const BackToOriginal& back) { handleOpeartionChessMoveBack(back); },
-                 [&](const ExitGame& exit) { handleOpeartionPlayerExit(exit); },
-                 [&](const ServerSnapshot& snapshot) { refreshUI(snapshot); },
-                 [&](const UseTool& use) { handleOpeartionUseProp(use); },
-                 [&](const GenTool& prop) { addProp(prop.type, prop.cell); },
-                 [&](const RemoveTool& remove) { handleOpeartionRemoveProp(remove); },
-                 [&](const PickTool& pick) { handleOpeartionPickProp(pick); },
-                 [&](const ShowName& show) { drawer_.showPlayerName(show.playerId, show.name, false); },
-                 [](const auto&) {}},
-      operation.body);
+  std::visit(Overloaded{[&](const NotifyRollDice& roll) { handleOpeartionRollDice(roll); },
+                        [&](const ShowDice& dice) { handleOpeartionGetDiceNum(dice); },
+                        [&](const TakeOffChess& take_off) { handleOpeartionChessTakeOff(take_off); },
+                        [&](const MoveChess& move) { handleOpeartionChessMove(move); },
+                        [&](const BackToOriginal& back) { handleOpeartionChessMoveBack(back); },
+                        [&](const ExitGame& exit) { handleOpeartionPlayerExit(exit); },
+                        [&](const ServerSnapshot& snapshot) { refreshUI(snapshot); },
+                        [&](const UseTool& use) { handleOpeartionUseProp(use); },
+                        [&](const GenTool& prop) { handleOpeartionGENPROP(prop); },
+                        [&](const RemoveTool& remove) { handleOpeartionRemoveProp(remove); },
+                        [&](const PickTool& pick) { handleOpeartionPickProp(pick); },
+                        [&](const ShowName& show) { handleOpeartionShowName(show); }, [](const auto&) {}},
+             operation.body);
+}
+
+void ServerMatch::handleOpeartionShowName(const incoming::ShowName& show) {
+  drawer_.showPlayerName(show.playerId, show.name, false);
 }
 
 void ServerMatch::giveTurnTo(int seat) {

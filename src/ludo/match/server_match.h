@@ -81,7 +81,11 @@ class ServerMatch : public DrawnMatch {
   bool waitAnimate_finish_ = false;  ///< Holds the queue.
 
  private:
+  std::optional<Operation> innerGetOpeartion() { return opeartion_queue_.deQueue(); }
+  void innerClearOpeartion() { opeartion_queue_.clear(); }
   void handleOpeartionChessTakeOff(const incoming::TakeOffChess& take_off);
+  void handleOpeartionGENPROP(const incoming::GenTool& prop) { addProp(prop.type, prop.cell); }
+  void handleOpeartionShowName(const incoming::ShowName& show);
   void refreshColor(const ServerSeat& seat, bool first);
   [[nodiscard]] bool placeChessmen(Player& player, const ServerSeat& seat) const;
   void echoCurrentOp(const Player& player, const ServerSeat::CurrentOp& current) const;

@@ -55,9 +55,8 @@ bool ServerMatch::placeChessmen(Player& player, const ServerSeat& seat) const {
     const Pos held = player.getBoardPos(id);
     if (held == pos) continue;
     log.debug_log(
-        "refreshUI be called and server boardid is %d x is %d y is %d chessInfo.boardId is %d chessInfo.x is "
-        "%d "
-        "chessInfo.y%d",
+        "refreshUI be called and server boardid is %d x is %d y is %d "
+        "chessInfo.boardId is %d chessInfo.x is %d chessInfo.y%d",
         held.player_id, held.x, held.y, pos.player_id, pos.x, pos.y);
     player.findChess(id)->updatePos(pos, 0);
     moved = true;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/kelsamain.h"
+#include "framework/sprites/base_app_text_node.h"
 #include "framework/sprites/base_image_node.h"
 #include "support/captured_log.h"
 #include "support/temp_dir.h"
@@ -108,6 +109,28 @@ TEST_F(ScriptHostTest, ABadCommandIsExplainedAndTheRunGoesOn) {
     EXPECT_THAT(lines[2 * i + 1], testing::AllOf(testing::StartsWith("error "), HasSubstr(cases[i].second)));
     EXPECT_EQ(lines[2 * i + 2], "done 0");
   }
+}
+
+TEST_F(ScriptHostTest, ATaskIsAnsweredInALaterFrameAndItsFileServesTheNextRun) {
+  struct Labeller : LogicControllerBase {
+    explicit Labeller(Context& context) : bridge(context), label(context) {}
+    void OnData(std::string_view text) override {
+      label.CreateResource(std::string(text), 20, Vec4(255), "", 90, 1, true, [this] {
+        bridge.sendData(CODE_NORMAL_DATA, fmt::format("{} wide", label.image.image->GetSize().x));
+      });
+    }
+    AppInvoker bridge;
+    BaseAppTextNode label;
+  };
+  const auto load = [](Context& context) {
+    auto entry = std::make_unique<kelsamain>(context);
+    entry->logicControllerCreator = [&context] { return std::make_shared<Labeller>(context); };
+    return entry;
+  };
+  const std::string script = R"({"data": "Ana"}
+                                {"frames": 1})";
+  EXPECT_THAT(run(script, load), ElementsAre("done 0", "90 wide", "done 1"));
+  EXPECT_THAT(run(script, load), ElementsAre("90 wide", "done 0", "done 1"));
 }
 
 TEST_F(ScriptHostTest, AScreenshotShowsTheSceneUprightAtTheCurrentSize) {

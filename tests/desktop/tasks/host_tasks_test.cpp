@@ -38,6 +38,13 @@ TEST(Label, JoinsArabicLettersAndFallsBackFromAnUnknownFont) {
   EXPECT_NE(renderLabel({"Ana", "Noto Serif", 20, 60}), plain);
 }
 
+TEST(Label, HasGlyphsForChinese) {
+  // The box for a missing character would be as high as it is wide.
+  const Rect stroke = inkOf({"一", "", 40, 200});
+  EXPECT_GT(stroke.max.x - stroke.min.x, 30);
+  EXPECT_LT(stroke.max.y - stroke.min.y, 10);
+}
+
 struct HostTasksTest : testing::Test {
   HostTasksTest() {
     world.context.basedefine.designwidth = 256;
@@ -89,10 +96,12 @@ TEST_F(HostTasksTest, AnAvatarIsTheMiddleSquareScaledAndRounded) {
 TEST_F(HostTasksTest, ABadTaskFailsWithItsReasonAndWritesNothing) {
   const json label = {{"opType", 1}, {"str", "a"}, {"width", 50}, {"fontSize", 12}, {"dest", "a.png"}};
   const TempDir outside;
+  std::filesystem::create_directory(world.root.path() / "folder");
   const std::pair<json, const char*> cases[] = {
       {{{"dest", "text/../../a.png"}}, "dest"},
       {{{"dest", outside.path() / "a.png"}}, "dest"},
       {{{"dest", ""}}, "dest"},
+      {{{"dest", "folder"}}, "cannot store"},
       {{{"width", 1e30}}, "width"},
       {{{"fontSize", "big"}}, "fontSize"},
       {{{"str", 7}}, "str"},
@@ -110,6 +119,7 @@ TEST_F(HostTasksTest, ABadTaskFailsWithItsReasonAndWritesNothing) {
               task.dump());
     world.runFrames(1);
   }
+  std::filesystem::remove(world.root.path() / "folder");
   EXPECT_TRUE(std::filesystem::is_empty(world.root.path()));
   EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
 }

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "framework/nodes/light_node.h"
 #include "framework/nodes/quad_node.h"
 #include "support/pixels.h"
 #include "support/world.h"
@@ -15,12 +16,12 @@ using testing::IsEmpty;
 
 const std::string kBasics = "#INCLUDE \"comm:documents/material/shaders/basics.shader\"\n";
 
-// A material that fills the view with `color`, a GLSL expression that may use the uniform TINT.
-std::string fill(const std::string& color, const std::string& settings = "") {
-  return kBasics +
-         "#SHADER_PART Fill\nuniform vec4 TINT;\ninternal vec4 SURFACE_COLOR;\nvoid Fill() { SURFACE_COLOR "
-         "= " +
-         color + "; }\n#END_PART\n#MATERIAL_DEFINE Fill\n" + settings +
+// A material that fills the view with `color`, a GLSL expression that may use the `uniforms`.
+std::string fill(const std::string& color, const std::string& settings = "",
+                 const std::string& uniforms = "uniform vec4 TINT;") {
+  return kBasics + "#SHADER_PART Fill\n" + uniforms +
+         "\ninternal vec4 SURFACE_COLOR;\nvoid Fill() { SURFACE_COLOR = " + color +
+         "; }\n#END_PART\n#MATERIAL_DEFINE Fill\n" + settings +
          "\nVERTEX_SHADER =\n{\n\"ScreenPosition\",\n\"VertexOutput\",\n}\n"
          "FRAGMENT_SHADER = {\"Fill\", \"FragmentOutput\"}\n#END_DEFINE // Fill\n";
 }
@@ -57,6 +58,69 @@ TEST_F(Gfx, ABrokenMaterialNamesFileLineAndCause) {
     EXPECT_FALSE(dorviknode::QuadNode(world.context).CreateResource("root:m.material"));
     EXPECT_THAT(world.log.errors, ElementsAre(AllOf(HasSubstr(place), HasSubstr(cause))));
   }
+}
+
+TEST_F(Gfx, ALibraryCountsOnceHoweverItsPathIsSpelled) {
+  dorviknode::QuadNode quad(world.context);
+  ASSERT_TRUE(quad.CreateResourceByMaterialBuffer(
+      "#INCLUDE \"comm:/documents/material/shaders/basics.shader\"\n" + fill("vec4(1.0)")));
+  EXPECT_EQ(centre(), kWhite);
+}
+
+TEST_F(Gfx, LightsReachAMaterialInTheWorldsFrame) {
+  using dorviknode::LightNode;
+  using enum LightType;
+  LightNode dawn(world.context, LT_AMBIENT);
+  LightNode dusk(world.context, LT_AMBIENT);
+  dawn.SetColor({0.2, 0, 1});
+  dusk.SetColor({0.2, 0.6, 0});
+  LightNode sun(world.context, LT_DIRECTIONAL);
+  sun.SetLocalDirection({0, -5, 0});
+  sun.SetLocalRotation(glm::angleAxis(glm::radians(90.0F), Vec3(0, 0, 1)));
+  LightNode lamp(world.context, LT_SPOT);
+  sun.AttachNode(lamp);
+  lamp.SetLocalPosition(0.4F, -0.2F, 1);
+  lamp.SetColor({0, 0.8, 0.2});
+  lamp.SetRange(0.6F);
+  lamp.SetLightAngle(glm::radians(120.0F));
+  const LightNode more[] = {{world.context, LT_POINT}, {world.context, LT_POINT}, {world.context, LT_POINT}};
+
+  const std::pair<const char*, Rgba> cases[] = {
+      {"LIGHT_AMBIENT, LIGHT_COUNT / 5.0", {102, 153, 255, 204}},
+      {"LIGHT_DIRECTION[0], LIGHT_POSITION[0].w", {255, 0, 0, 0}},
+      {"LIGHT_POSITION[1]", {51, 102, 255, 255}},
+      {"LIGHT_COLOR[1], 1.0", {0, 204, 51, 255}},
+      {"LIGHT_SHAPE[1], -LIGHT_SHAPE[2].y, 1.0", {153, 128, 255, 255}},
+  };
+  const std::string uniforms =
+      "uniform vec3 LIGHT_AMBIENT, LIGHT_COLOR[4], LIGHT_DIRECTION[4]; uniform float LIGHT_COUNT;"
+      "uniform vec4 LIGHT_POSITION[4]; uniform vec2 LIGHT_SHAPE[4];";
+  for (const auto& [values, expected] : cases) {
+    dorviknode::QuadNode quad(world.context);
+    ASSERT_TRUE(quad.CreateResourceByMaterialBuffer(fill(std::string("vec4(") + values + ")", "", uniforms)));
+    EXPECT_THAT(centre(), IsColor(expected, 1)) << values;
+  }
+}
+
+TEST_F(Gfx, TheOldestLightThatIsNotAmbientChoosesTheDefinition) {
+  using enum LightType;
+  const auto definition = [](const std::string& name, const std::string& tint) {
+    return "#MATERIAL_DEFINE " + name + " DEFAULT TINT = {" + tint +
+           "} VERTEX_SHADER = {ScreenPosition, VertexOutput} FRAGMENT_SHADER = {Fill, FragmentOutput} "
+           "#END_DEFINE\n";
+  };
+  dorviknode::QuadNode quad(world.context);
+  ASSERT_TRUE(quad.CreateResourceByMaterialBuffer(
+      "#LIGHTING_AMBIENT_FORWARD_SINGLE Blue\n#LIGHTING_SPOT_FORWARD_SINGLE Green\n" +
+      fill("TINT", "DEFAULT TINT = {1, 0, 0, 1}") + definition("Green", "0, 1, 0, 1") +
+      definition("Blue", "0, 0, 1, 1")));
+  const dorviknode::LightNode ambient(world.context, LT_AMBIENT);
+  EXPECT_EQ(centre(), kBlue);
+  auto spot = std::make_unique<dorviknode::LightNode>(world.context, LT_SPOT);
+  const dorviknode::LightNode point(world.context, LT_POINT);
+  EXPECT_EQ(centre(), kGreen);
+  spot.reset();
+  EXPECT_EQ(centre(), kRed);  // None is named for a point light.
 }
 
 TEST_F(Gfx, AValueComesFromThePassThenTheObjectThenTheDefault) {

@@ -81,6 +81,16 @@ TEST_F(SpineNodeTest, TheListenerHearsTheEndOnlyWhileTheNodeIsShown) {
   EXPECT_THAT(ended, testing::ElementsAre("raise"));
 }
 
+TEST_F(SpineNodeTest, OnlyTheLastAnimationEndsAndItDoesSoWithinTheEnginesAccuracy) {
+  ASSERT_TRUE(load());
+  start({200, 200});
+  node.PushAnimation("raise", false, 0);
+  node.PushAnimation("raise", false, 0);
+  EXPECT_EQ(node.UpdateAnimation(0.9995), SP_ANIMATION_PLAYING);
+  EXPECT_EQ(node.UpdateAnimation(0.998), SP_ANIMATION_PLAYING);
+  EXPECT_EQ(node.UpdateAnimation(0.0015), SP_ANIMATION_END);
+}
+
 TEST_F(SpineNodeTest, MissingFilesAndAnimationsAreLoggedAndHoldNothingUp) {
   EXPECT_FALSE(load("root:none.skel"));
   node.PushAnimation("raise", false, 0);

@@ -156,6 +156,23 @@ TEST_F(LocalMatch, AFenceIsChosenConfirmedStopsWalksAndExpiresAtItsOwnersNextTur
   EXPECT_THAT(screenFaults(), IsEmpty());
 }
 
+TEST_F(LocalMatch, EvenARefusedRollEndsThePickingButLeavesTheHighlights) {
+  open("2:3", snapshot({seat(2), seat(3, {}, kInTurn)}));
+  beginFence();
+  play({dice(3, 7)});
+  tapCell({2, 1, 6});
+  EXPECT_THAT(heard(), IsEmpty());
+  EXPECT_EQ(game.board().highlightCount(), 48);
+}
+
+TEST_F(LocalMatch, ARestoredFenceStandsEvenIfItsSeatIsEmpty) {
+  open("2:4", snapshot({seat(2), seat(3, {{3, 1, 3}}, kInTurn)},
+                       R"("props":[{"board":3,"x":1,"y":6,"type":3,"owner":1}])"));
+  play({dice(3, 5)});
+  EXPECT_EQ(position(3, 1), Pos(3, 1, 5));
+  EXPECT_THAT(save(), HasSubstr(R"("owner":1)"));
+}
+
 TEST_F(LocalMatch, NoFenceOutlastsItsOwnersLastTurn) {
   const char* const fences = R"("props":[{"board":1,"x":1,"y":5,"type":3,"owner":3},
       {"board":2,"x":1,"y":5,"type":3,"owner":4},{"board":4,"x":1,"y":5,"type":3,"owner":2}])";
@@ -187,6 +204,24 @@ TEST_F(LocalMatch, ASavedSixIsCountedOnceWhetherOrNotItHadBeenJudged) {
       EXPECT_EQ(ringed().size(), earlier == 2 ? 0U : 4U);
       EXPECT_EQ(match().ruler.player_six_times.at(3), (earlier + 1) % 3);
     }
+  }
+}
+
+TEST_F(LocalMatch, ASaveTakenDuringTheWinningWalkResumesWithTheWin) {
+  const std::pair<const char*, Events> cases[] = {
+      {R"("playerType":0)", {"code 1: 3", "code 2: "}},
+      {R"("playerType":1)", {"code 1: 3", "roll 1"}},
+  };
+  for (const auto& [others, expected] : cases) {
+    open("1:3", snapshot({seat(1, {}, others), seat(2, {}, others),
+                          seat(3, {kDone, kDone, kDone, {3, 2, 3}}, kInTurn)}));
+    send({dice(3, 4)});
+    while (position(3, 4) != kDone) runFrames(1);
+    const std::string saved = save();
+    data("updateGameType:1:4");
+    data(saved);
+    EXPECT_EQ(settle(), expected);
+    EXPECT_EQ(game.marks().rankOf(3), 1);
   }
 }
 
