@@ -18,10 +18,10 @@ class Host : public host::GameApp::Logic {
   }
 };
 
-// The computer in seat 2 against a person in seat 3, who rolls first.
+// The computer in seat 2 against a person in seat 3, who is in turn (status 3).
 constexpr char kSnapshot[] = R"([{"operation": 6, "extInfo": {"playerInfos": [
-  {"playerId": 2, "playerType": 0, "chesses": []},
-  {"playerId": 3, "playerType": 1, "chesses": [], "currentOp": {"operation": 0}}]}}])";
+  {"playerId": 2, "playerType": 0, "status": 1},
+  {"playerId": 3, "playerType": 1, "status": 3}]}}])";
 
 }  // namespace
 
