@@ -54,7 +54,7 @@ void ModelScope::load(PersonTargetBase& person, arbor::Tick& tick) {
   PhysicsSwitch* physics = physxfile_ ? &person.LoadPhysx(*physxfile_, id) : nullptr;
   const arbor::ScopedKey physics_scope(tick.blackboard, keys::physicsscope, physics);
   const arbor::ScopedKey model_scope(tick.blackboard, keys::modelscope, &model);
-  BaseNode::init(tick);
+  initSubtree(tick);
 }
 
 arbor::Status ModelScope::run(PersonTargetBase& person, arbor::Tick& tick) {
@@ -79,7 +79,7 @@ void ParticleScope::load(PersonTargetBase& person, arbor::Tick& tick) {
     for (int step = 0; step < loopcnt_; ++step) node->Update(kPrewarmStep);
   }
   const arbor::ScopedKey scope(tick.blackboard, keys::particlescope, &particles);
-  BaseNode::init(tick);
+  initSubtree(tick);
 }
 
 arbor::Status ParticleScope::run(PersonTargetBase& person, arbor::Tick& tick) {
@@ -89,7 +89,7 @@ arbor::Status ParticleScope::run(PersonTargetBase& person, arbor::Tick& tick) {
 
 void SoundScope::load(PersonTargetBase& person, arbor::Tick& tick) {
   const arbor::ScopedKey scope(tick.blackboard, keys::soundscope, &person.LoadSound(soundfile_, id));
-  BaseNode::init(tick);
+  initSubtree(tick);
 }
 
 arbor::Status SoundScope::run(PersonTargetBase& person, arbor::Tick& tick) {

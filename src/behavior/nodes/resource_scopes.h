@@ -15,10 +15,13 @@ class ResourceScope : public arbor::Decorator {
 
   void init(arbor::Tick& tick) final;
 
+ protected:
+  void initSubtree(arbor::Tick& tick) { Decorator::init(tick); }
+
  private:
   arbor::Status decorate(arbor::Tick& tick) final;
 
-  /// Loads, and passes init on within the scope.
+  /// Loads, and calls initSubtree within the scope.
   virtual void load(PersonTargetBase& person, arbor::Tick& tick) = 0;
   /// Runs the child within the scope.
   virtual arbor::Status run(PersonTargetBase& person, arbor::Tick& tick) = 0;

@@ -22,6 +22,7 @@ class TargetScope : public arbor::Decorator {
 
   void init(arbor::Tick& tick) override;
   void reset(arbor::Tick& tick) override;
+  [[nodiscard]] std::size_t passes() const override { return targets_.size(); }
 
  private:
   struct Person {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "behavior/runtime/description.h"
+#include "behavior/runtime/links.h"
 #include "behavior/runtime/load_error.h"
 #include "behavior/runtime/runtime.h"
 
@@ -41,11 +42,13 @@ void link(BaseNode& node, const NodeDescription& entry, const Nodes& nodes) {
 BehaviorTree::BehaviorTree(Runtime& runtime) : id(runtime.createUUID()), runtime_(runtime) {}
 
 void BehaviorTree::load(const json& input, const NodeTable& names, Target* target) {
-  const TreeDescription tree = input.is_string()
-                                   ? readDescription(decodeJson(input.get_ref<const std::string&>()))
-                                   : readDescription(input);
+  TreeDescription tree = input.is_string() ? readDescription(decodeJson(input.get_ref<const std::string&>()))
+                                           : readDescription(input);
   Nodes nodes;
-  for (const NodeDescription& entry : tree.nodes) nodes.push_back(makeNode(entry, names, runtime_, target));
+  for (NodeDescription& entry : tree.nodes) {
+    entry.passes = nodes.emplace_back(makeNode(entry, names, runtime_, target))->passes();
+  }
+  checkLinks(tree.nodes);
   for (std::size_t i = 0; i < nodes.size(); ++i) link(*nodes[i], tree.nodes[i], nodes);
 
   if (tree.title) title = *tree.title;

@@ -23,13 +23,13 @@ TreeMemory::TreeMemory() {
 }
 
 Memory& Blackboard::_getMemory(const Id* tree_scope, const Id* node_scope) {
-  if (!tree_scope) return base_memory_;
+  if (!tree_scope) return _baseMemory;
   TreeMemory& tree_memory = _getTreeMemory(*tree_scope);
   return node_scope ? _getNodeMemory(tree_memory, *node_scope) : tree_memory;
 }
 
 TreeMemory& Blackboard::_getTreeMemory(const Id& tree_scope) {
-  return tree_memory_[tree_scope];
+  return _treeMemory[tree_scope];
 }
 
 Memory& Blackboard::_getNodeMemory(TreeMemory& tree_memory, const Id& node_scope) {

@@ -100,8 +100,8 @@ class Blackboard {
   static Memory& _getNodeMemory(TreeMemory& tree_memory, const Id& node_scope);
 
  private:
-  Memory base_memory_;
-  std::unordered_map<Id, TreeMemory> tree_memory_;
+  Memory _baseMemory;
+  std::unordered_map<Id, TreeMemory> _treeMemory;
 };
 
 /// Sets a global key for as long as it lives. Then the key is as it was before, absent if it was absent,

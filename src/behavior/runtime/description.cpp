@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "behavior/runtime/links.h"
 #include "behavior/runtime/load_error.h"
 
 namespace kelsa::arbor {
@@ -124,7 +123,6 @@ TreeDescription readDescription(const json& input) {
       .root = indexOf(entries.text("root"), indices),
   };
   for (const auto& [key, object] : objects) tree.nodes.push_back(readNode(key, object, indices));
-  checkLinks(tree.nodes);
   return tree;
 }
 

@@ -21,6 +21,7 @@ struct NodeDescription {
   Properties properties;
   std::optional<std::size_t> child;
   std::vector<std::size_t> children;
+  std::size_t passes = 1;  ///< See BaseNode::passes; known once the node is made.
 };
 
 struct TreeDescription {
@@ -34,7 +35,7 @@ struct TreeDescription {
 /// Throws the JSON library's parse error.
 nlohmann::json decodeJson(std::string_view text);
 
-/// Throws a LoadError for a value of the wrong kind, and for links that checkLinks refuses.
+/// Throws a LoadError for a value of the wrong kind.
 TreeDescription readDescription(const nlohmann::json& input);
 
 }  // namespace kelsa::arbor

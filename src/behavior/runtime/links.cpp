@@ -26,7 +26,7 @@ std::optional<std::size_t> linkAt(const NodeDescription& node, std::size_t posit
 void addLink(const NodeDescription& node, Walk& walk, const Walk& below) {
   ++walk.links_done;
   walk.depth = std::max(walk.depth, below.depth + 1);
-  walk.visits += below.visits;
+  walk.visits += node.passes * below.visits;
   if (walk.depth > kMaxDepth) {
     throw LoadError(node.label + " starts a tree of more than " + std::to_string(kMaxDepth) + " levels");
   }

@@ -47,6 +47,8 @@ class BaseNode {
   virtual void reset(Tick& tick);
   /// A node that gives no status of its own answers ERROR.
   virtual Status tick(Tick&) { return ERROR; }
+  /// How often each walk passes through the nodes below this one. The loader bounds the walks with it.
+  [[nodiscard]] virtual std::size_t passes() const { return 1; }
 
   // The steps of a run, for callers that drive a node by hand. The tree walk does not use them.
   void _enter(Tick& tick) { enter(tick); }

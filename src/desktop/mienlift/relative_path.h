@@ -6,7 +6,8 @@ namespace kelsa::desktop {
 
 /// A resource path up to its last "/", or else its scheme; empty for a bare name.
 [[nodiscard]] inline std::string folderOf(const std::string& path) {
-  return path.substr(0, path.find_last_of("/:") + 1);
+  const std::size_t slash = path.rfind('/');
+  return path.substr(0, (slash != path.npos ? slash : path.find(':')) + 1);
 }
 
 /// A name with a scheme or a leading "/" stands as it is. Any other starts from `folder`.

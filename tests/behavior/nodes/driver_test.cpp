@@ -108,6 +108,14 @@ TEST_F(Driver, TreesTickWithTheCachedVolumeAndRewind) {
   EXPECT_EQ(goalsAfterAFrame(), 4);
 }
 
+TEST_F(Driver, FilesAreFoundBesideATreeWithAColonInItsName) {
+  world.root.write("takes/12:30.json", R"({"root": "top", "nodes": {
+      "top": {"name": "TargetScope", "properties": {"pepole_1": "true"}, "child": "it"},
+      "it": {"name": "SoundScope", "properties": {"soundfile": "horn.mp3"}}}})");
+  EXPECT_THAT([&] { driver.load("root:takes/12:30.json", camera); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("sound root:takes/horn.mp3")));
+}
+
 TEST_F(Driver, ALoadErrorNamesTheFileAndWhatIsWrong) {
   const auto fails = [&](const char* tree_file, const std::string& text) {
     EXPECT_THAT(

@@ -78,6 +78,18 @@ TEST_F(Scopes, PersonsResumeApartAndResetRewindsThemAll) {
   EXPECT_EQ(starts.size(), 4U);
 }
 
+TEST_F(Scopes, PersonScopesNestUnlessTheirWalkWouldNeverEnd) {
+  int runs = 0;
+  probe = [&](arbor::Tick&) { return ++runs, SUCCESS; };
+  Branch nest = persons({1, 2, 3}, {persons({1, 2}, {node("Probe")})});
+  load(nest);
+  run();
+  EXPECT_EQ(runs, 6);
+
+  for (int level = 0; level < 12; ++level) nest = persons({1, 2, 3}, {nest});
+  EXPECT_THAT([&] { load(nest); }, ThrowsMessage<arbor::LoadError>(HasSubstr("(TargetScope) starts a walk")));
+}
+
 TEST_F(Scopes, KeysComeBackAfterAnInnerScopeAndAfterAThrow) {
   load(persons({1}, {ball({{"Sequence", json::object(), {ball({node("Probe")}), node("Probe")}}},
                           {{"physxfile", "physics.json"}})}));
