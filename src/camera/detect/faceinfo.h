@@ -49,7 +49,6 @@ class faceinfo {
   void UpdateKeypoints(std::span<const FramePoint> list);
 
   [[nodiscard]] FramePoint toAbsoluteCoordinates(FramePoint pair) const { return toPixels(pair, size_); }
-  [[nodiscard]] IVec2 videoSize() const { return size_; }
 
  private:
   IVec2 size_;

@@ -57,7 +57,6 @@ class MeshAffector {
 
   /// Copies the triangles that have an area. Without indices the vertices count in order.
   void addMesh(const VertexStream& vertices, const IndicesStream* indices);
-  [[nodiscard]] std::size_t triangleCount() const { return triangles_.size(); }
 
   [[nodiscard]] Launch pick(Random& random) const;
 
