@@ -24,7 +24,7 @@ void FaceKeyPoints(benchmark::State& state) {
   Portrait portrait;
   for (auto _ : state) benchmark::DoNotOptimize(portrait.findFaces());
 }
-BENCHMARK(FaceKeyPoints)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FaceKeyPoints)->Name("camera/key_points")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void Mask(benchmark::State& state, desktop::BodyPart part) {
   const Portrait portrait;
@@ -32,9 +32,13 @@ void Mask(benchmark::State& state, desktop::BodyPart part) {
     benchmark::DoNotOptimize(desktop::estimateMask(part, portrait.image, portrait.faces, {128, 128}));
 }
 BENCHMARK_CAPTURE(Mask, upper_body, desktop::BodyPart::UpperBody)
+    ->Name("camera/body_mask")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(Mask, hair, desktop::BodyPart::Hair)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Mask, hair, desktop::BodyPart::Hair)
+    ->Name("camera/hair_mask")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace kelsa

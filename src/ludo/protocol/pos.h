@@ -41,7 +41,7 @@ struct Pos {
 
   [[nodiscard]] constexpr Cell cell() const { return {x, y}; }
 
-  friend constexpr auto operator<=>(const Pos&, const Pos&) = default;
+  friend constexpr auto operator<=>(const Pos&, const Pos&) = default;  // NOLINT(modernize-use-nullptr)
 
   int player_id = -1;  ///< The board the cell lies on, not the owner of anything on it.
   int x = -1;

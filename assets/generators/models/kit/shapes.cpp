@@ -53,6 +53,7 @@ Shape ellipsoid(Vec3 center, Vec3 radii) {
 
 Shape lathe(const std::vector<Vec2>& profile) {
   std::vector<Vec4> points;
+  points.reserve(profile.size());
   for (const Vec2 point : profile) points.emplace_back(point, 0, 0);
   return [=](Vec2 at) {
     const Vec4 point = spline(points, at.y);
@@ -62,7 +63,7 @@ Shape lathe(const std::vector<Vec2>& profile) {
 }
 
 Shape tube(std::vector<Vec4> path, Vec3 facing, float flatness) {
-  return [=](Vec2 at) {
+  return [path = std::move(path), facing, flatness](Vec2 at) {
     const Vec4 point = spline(path, at.y);
     const Vec3 forward = spline(path, at.y + 0.02F) - spline(path, at.y - 0.02F);
     const Vec3 side = glm::normalize(glm::cross(facing, forward));
