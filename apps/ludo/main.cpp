@@ -34,10 +34,11 @@ CLI::Option* addChoice(CLI::App& app, const std::string& name, Value& target,
   const auto store = [&target, words](const std::string& word) {
     target = std::ranges::find(words, word, &std::pair<std::string, Value>::first)->second;
   };
-  return app.add_option_function<std::string>(name, store, description)
+  std::string listed;
+  for (const auto& [word, value] : words) listed += (listed.empty() ? "" : "|") + word;
+  return app.add_option_function<std::string>(name, store, description + " [" + words.front().first + "]")
       ->check(CLI::IsMember(words))
-      ->type_name("WORD")
-      ->default_str(words.front().first);
+      ->option_text(listed);
 }
 
 void declareMatchOptions(CLI::App& app, play::PlayOptions& options) {
@@ -52,15 +53,18 @@ void declareMatchOptions(CLI::App& app, play::PlayOptions& options) {
       addChoice(app, "--game", setup.game,
                 {{"classic", GAME_TYPE_LUDO_CLASSIC}, {"magic", GAME_MAGIC}, {"quick", GAME_QUICK}},
                 "Magic adds props; in a quick match one piece wins"),
-      app.add_option("--players", setup.players, "How many seats are taken")
+      app.add_option("--players", setup.players, "How many seats are taken [4]")
           ->check(CLI::Range(2, kSeatCount))
-          ->capture_default_str(),
+          ->option_text("2..4"),
       addChoice(app, "--color", setup.color,
                 {{"blue", COLOR_BLUE}, {"red", COLOR_RED}, {"green", COLOR_GREEN}, {"yellow", COLOR_YELLOW}},
                 "Your colour, at the bottom left"),
       app.add_option("--name", setup.names, "Your name; give it again for the next seats clockwise")
-          ->allow_extra_args(false)};
-  CLI::Option* resume = app.add_flag("--resume", options.resume, "Continue the saved match");
+          ->allow_extra_args(false)
+          ->option_text("NAME")};
+  CLI::Option* resume =
+      app.add_flag("--resume", options.resume, "Continue the saved match, without the options above")
+          ->option_text(" ");
   for (CLI::Option* option : new_match) resume->excludes(option);
 }
 
@@ -68,15 +72,15 @@ void declareDevelopmentOptions(CLI::App& app, Options& options) {
   CLI::Option* script =
       app.add_option("--script", options.script,
                      "Obey JSON commands, one a line, instead of playing; - is standard input")
-          ->type_name("FILE")
+          ->option_text("FILE (with --headless)")
           ->needs("--headless")
           ->excludes("--screenshot", "--frames");
   addChoice(app, "--entry", options.dev_entry, {{"main", false}, {"dev", true}},
-            "The game's entry object, or the one for development")
+            "With --script: the game's entry object, or the one for development")
       ->needs(script);
   addChoice(app, "--platform", options.play.session.platform,
             {{"android", Platform::Android}, {"ios", Platform::Ios}, {"windows", Platform::Windows}},
-            "The host's profile; only android gets messages")
+            "With --script: the host's profile; only android gets messages")
       ->needs(script);
   app.add_flag("--replay", options.replay, "With --entry dev: replay the log in ./opeartion.txt");
   app.add_flag("--logic-checks", options.logic_checks, "Print the checks of the board model and stop");
@@ -84,22 +88,23 @@ void declareDevelopmentOptions(CLI::App& app, Options& options) {
 
 void declareHostOptions(CLI::App& app, Options& options) {
   play::PlayOptions& play = options.play;
-  app.add_option("--seed", options.seed, "Seed of everything random [a new one; 1 with --headless]");
+  app.add_option("--seed", options.seed, "Seed of everything random [a new one; 1 with --headless]")
+      ->option_text("N");
   app.add_flag("--mute", play.mute, "No sound");
-  app.add_option("--data-dir", play.data_dir, "Where the game keeps its files")
-      ->type_name("DIR")
-      ->capture_default_str();
-  app.add_option("--size", options.size, "Screen size in pixels")
+  app.add_option("--data-dir", play.data_dir,
+                 "Where the game keeps its files [" + play.data_dir.string() + "]")
+      ->option_text("DIR");
+  app.add_option("--size", options.size, "Size of the picture [750x1180; 720x1280 with --script]")
       ->delimiter('x')
       ->expected(2)
       ->check(CLI::Range(1, engine::kMaxTextureSide))
-      ->option_text("WxH [750x1180; 720x1280 with --script]");
+      ->option_text("WxH");
   app.add_flag("--autoplay", play.autoplay, "Let the program click for the people");
   app.add_flag("--headless", play.headless, "Run without a window, at full speed");
-  app.add_option("--screenshot", play.screenshot, "Save the last frame as a PNG file")->type_name("FILE");
+  app.add_option("--screenshot", play.screenshot, "Save the last frame as a PNG file")->option_text("FILE");
   app.add_option("--frames", play.frames, "Stop after this many frames")
-      ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""))
-      ->type_name("N");
+      ->check(CLI::Range(0, std::numeric_limits<int>::max()))
+      ->option_text("N");
 }
 
 void declareOptions(CLI::App& app, Options& options) {

@@ -78,8 +78,10 @@ void LocalMatch::takeSave(std::string_view text) {
     if (store_) store_->remove();
     return finish(Position(board, table_.game, outlets_.log).standings(winnersOf(board)));
   }
+  const bool is_opening = !resumed_ && table_.phase == Phase::Starting;
   offerRoll(board);
-  if (store_) store_->write({table_, board});
+  // Somebody who forgot --resume can still leave before the first roll.
+  if (store_ && !(is_opening && store_->holdsPersonsMatch())) store_->write({table_, board});
 }
 
 }  // namespace kelsa::ludo::play

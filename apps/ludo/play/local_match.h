@@ -9,7 +9,7 @@
 namespace kelsa::ludo::play {
 
 /// A match on this machine, which the game referees. It is saved whenever a seat is to roll, and the save is
-/// removed when it is over.
+/// removed when it is over. A new match takes the place of a person's save only after its first roll.
 class LocalMatch final : public MatchFlow {
  public:
   /// With a board it resumes. The store, which may be null, outlives it.

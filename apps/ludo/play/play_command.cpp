@@ -20,8 +20,8 @@ void checkOptions(const PlayOptions& options) {
   const IVec2 size = options.session.size;
   if (size.y * layout::kScreen.x < size.x * layout::kScreen.y) {
     throw std::invalid_argument(
-        fmt::format("--size {}x{} leaves no room for the die; it must be as tall as {}x{}", size.x, size.y,
-                    layout::kScreen.x, layout::kScreen.y));
+        fmt::format("--size {}x{} leaves no room for the die; it must be as narrow as {}x{}, or more so",
+                    size.x, size.y, layout::kScreen.x, layout::kScreen.y));
   }
   if (std::ssize(names) > players) {
     throw std::invalid_argument(
@@ -59,8 +59,24 @@ void report(const DesktopHost& host, const SaveStore& store, std::uint32_t seed,
     out << fmt::format("Ranking (seed {}):\n", seed) << rankingText(host.table());
     return;
   }
-  out << fmt::format("Stopped after {} frames (seed {}).\n", host.frames(), seed);
-  if (store.holdsMatch()) out << "The match is saved: --resume continues it.\n";
+  out << fmt::format("Stopped at frame {} (seed {}).\n", host.frames(), seed);
+  if (store.holdsThisMatch()) {
+    out << "The match is saved: --resume continues it.\n";
+  } else if (store.holdsPersonsMatch()) {
+    out << "The match that was saved before is left as it is.\n";
+  }
+}
+
+/// A person's saved match gives way only to their next one, or to --resume.
+void guardSave(SaveStore& store, const PlayOptions& options, std::ostream& out) {
+  const bool has_saved = store.holdsPersonsMatch();
+  if (has_saved && options.resume) return;
+  if (options.autoplay || options.headless) return store.setUnattended();
+  const vstype mode = options.setup.mode;
+  if (has_saved && (mode == GAME_VS_COMPUTER || mode == GAME_VS_LOCAL)) {
+    out << "You have a saved match, which --resume continues. Your first roll in this one replaces it."
+        << std::endl;
+  }
 }
 
 }  // namespace
@@ -80,6 +96,7 @@ void runPlay(Log& log, PlayOptions options, std::ostream& out) {
       options.screenshot = options.data_dir / "last_match.png";
     }
   }
+  guardSave(store, options, out);
   settings.autoplay = options.autoplay;
   if (window && !options.mute) settings.audio = desktop::AudioOutput::Loudspeaker;
 

@@ -27,6 +27,8 @@ class Position final : private MatchController {
   /// A free cell just ahead of the leading rival; none while the seat's last fence still stands.
   [[nodiscard]] std::optional<Pos> wantedFence() const;
 
+  [[nodiscard]] bool hasWon(int seat) const { return Ruler::isPlayerWin(findPlayer(seat)); }
+
   /// `winners`, followed by the other seats in the order of how far they have come.
   [[nodiscard]] std::vector<int> standings(const std::vector<int>& winners) const;
 

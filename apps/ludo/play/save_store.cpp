@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "apps/ludo/play/position.h"
 #include "apps/ludo/play/setup.h"
 #include "ludo/protocol/operation.h"
 
@@ -23,22 +24,33 @@ void require(bool holds, std::string_view problem) {
   if (!holds) throw std::runtime_error(std::string(problem));
 }
 
+const json& member(const json& object, const std::string& key) {
+  require(object.contains(key), fmt::format("\"{}\" is missing", key));
+  return object.at(key);
+}
+
+const std::string& textOf(const json& object, const char* key) {
+  const json& text = member(object, key);
+  require(text.is_string(), fmt::format("\"{}\" is no text", key));
+  return text.get_ref<const std::string&>();
+}
+
 template <class Value>
 Value oneOf(const json& object, const char* key, std::initializer_list<Value> allowed) {
-  const json& given = object.at(key);
+  const json& given = member(object, key);
   const auto* found = std::ranges::find_if(allowed, [&](Value value) { return given == json(value); });
   require(found != allowed.end(), fmt::format("\"{}\" has an unknown value", key));
   return *found;
 }
 
 int propCount(const json& seat, const char* key) {
-  const json& count = seat.at(key);
+  const json& count = member(seat, key);
   require(count.is_number_integer() && count >= 0 && count <= kMostProps,
           fmt::format("\"{}\" is no count", key));
   return count.get<int>();
 }
 
-json encode(const SavedMatch& match) {
+json encode(const SavedMatch& match, bool unattended) {
   json seats = json::object();
   for (const auto& [id, seat] : match.table.seats) {
     seats[std::to_string(id)] = {{"name", seat.name},
@@ -49,6 +61,7 @@ json encode(const SavedMatch& match) {
           {"game", match.table.game},
           {"color", match.table.seats.at(kLocalSeat).color},
           {"seats", seats},
+          {"unattended", unattended},
           {"board", encodeSavedGame(match.board)}};
 }
 
@@ -76,17 +89,36 @@ LocalSnapshot decodeBoard(const std::string& text, Log& log) {
   return *board;
 }
 
+/// The game looks for the end only after a win, so a match that is decided already would stand still.
+void requireUndecided(const LocalSnapshot& board, gametype game, Log& log) {
+  const Position position(board, game, log);
+  int people = 0;
+  int playing = 0;
+  for (const LocalSeat& seat : board.playerInfos) {
+    const bool is_person = seat.playerType != GAME_ROLE_COMPUTER;
+    if (position.hasWon(seat.playerId)) {
+      require(!is_person || game != GAME_QUICK, "it is over already");
+    } else {
+      ++playing;
+      if (is_person) ++people;
+    }
+  }
+  require(people > 0, "no person is left to play");
+  require(playing > 1, "it is over already");
+}
+
 SavedMatch decode(const json& saved, Log& log) {
   SavedMatch match{.table = {.mode = oneOf(saved, "mode", {GAME_VS_COMPUTER, GAME_VS_LOCAL}),
                              .game = oneOf(saved, "game", {GAME_TYPE_LUDO_CLASSIC, GAME_MAGIC, GAME_QUICK})},
-                   .board = decodeBoard(saved.at("board").get_ref<const std::string&>(), log)};
+                   .board = decodeBoard(textOf(saved, "board"), log)};
+  requireUndecided(match.board, match.table.game, log);
   const playercolor color = oneOf(saved, "color", {COLOR_GREEN, COLOR_YELLOW, COLOR_RED, COLOR_BLUE});
   for (const LocalSeat& seat : match.board.playerInfos) {
-    const json& extras = saved.at("seats").at(std::to_string(seat.playerId));
+    const json& extras = member(member(saved, "seats"), std::to_string(seat.playerId));
     match.table.seats[seat.playerId] = {
         .who = seat.playerType == GAME_ROLE_COMPUTER ? Who::Computer : Who::Person,
         .color = colorOf(seat.playerId, color, log),
-        .name = extras.at("name").get<std::string>(),
+        .name = textOf(extras, "name"),
         .props = {{PROP_TYPE_SET_DICE, propCount(extras, "diceControls")},
                   {PROP_TYPE_SET_OBSTACLE, propCount(extras, "fences")}}};
   }
@@ -94,7 +126,7 @@ SavedMatch decode(const json& saved, Log& log) {
 }
 
 void replaceFile(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
+  fs::create_directories(fs::absolute(file).parent_path());
   // Two games may run at once; each has a draft of its own.
   const fs::path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
   std::ofstream out(draft, std::ios::binary);
@@ -117,8 +149,9 @@ std::optional<LocalSnapshot> readSavedGame(std::string_view text, Log& log) {
 }
 
 void SaveStore::write(const SavedMatch& match) {
+  if (mustKeepFile()) return;
   try {
-    replaceFile(file_, encode(match).dump(2, ' ', false, json::error_handler_t::replace));
+    replaceFile(file_, encode(match, unattended_).dump(2, ' ', false, json::error_handler_t::replace));
     state_ = State::Written;
   } catch (const std::exception& error) {
     if (state_ != State::Failed)
@@ -144,8 +177,15 @@ SavedMatch SaveStore::read() const {
 
 void SaveStore::remove() {
   std::error_code ignored;
-  fs::remove(file_, ignored);
+  if (!mustKeepFile()) fs::remove(file_, ignored);
   state_ = State::Untouched;
+}
+
+bool SaveStore::holdsPersonsMatch() const {
+  std::error_code ignored;
+  if (!fs::is_regular_file(file_, ignored)) return false;
+  const json saved = json::parse(std::ifstream(file_), nullptr, false);
+  return !saved.contains("unattended") || saved["unattended"] != true;
 }
 
 }  // namespace kelsa::ludo::play

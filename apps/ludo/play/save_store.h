@@ -35,16 +35,25 @@ class SaveStore {
 
   void remove();
 
+  /// From now on the match plays itself. It is still saved, but never replaces or removes a person's.
+  void setUnattended() { unattended_ = true; }
+
+  /// Whether the file holds anything other than an unattended match; a damaged one may be a person's.
+  [[nodiscard]] bool holdsPersonsMatch() const;
+
   /// Whether the latest write reached the disk, and has not been removed.
-  [[nodiscard]] bool holdsMatch() const { return state_ == State::Written; }
+  [[nodiscard]] bool holdsThisMatch() const { return state_ == State::Written; }
   [[nodiscard]] const std::filesystem::path& file() const { return file_; }
 
  private:
   enum class State { Untouched, Written, Failed };
 
+  [[nodiscard]] bool mustKeepFile() const { return unattended_ && holdsPersonsMatch(); }
+
   std::filesystem::path file_;
   Log& log_;
   State state_ = State::Untouched;
+  bool unattended_ = false;
 };
 
 }  // namespace kelsa::ludo::play

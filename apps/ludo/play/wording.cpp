@@ -9,6 +9,19 @@
 namespace kelsa::ludo::play {
 namespace {
 
+constexpr int kLongestName = 14;
+
+/// A seat's name, cut so that the rest of a sentence still fits the line.
+std::string nameOf(const Table& table, int seat) {
+  const std::string& name = table.seats.at(seat).name;
+  int letters = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const bool continues_letter = (name[i] & 0xC0) == 0x80;  // In UTF-8.
+    if (!continues_letter && ++letters > kLongestName) return name.substr(0, i) + "…";
+  }
+  return name;
+}
+
 bool isUser(const Table& table, int seat) {
   return table.mode != GAME_VS_LOCAL && table.seats.at(seat).who == Who::Person;
 }
@@ -16,31 +29,31 @@ bool isUser(const Table& table, int seat) {
 /// "You win" or "Red wins".
 std::string says(const Table& table, int seat, std::string_view of_you, std::string_view of_other) {
   if (isUser(table, seat)) return fmt::format("You {}", of_you);
-  return fmt::format("{} {}", table.seats.at(seat).name, of_other);
+  return fmt::format("{} {}", nameOf(table, seat), of_other);
 }
 
 /// Where several people share the screen, an instruction says whom it is for.
 std::string instruct(const Table& table, std::string text) {
   if (table.mode != GAME_VS_LOCAL) return text;
   text[0] = static_cast<char>(std::tolower(text[0]));
-  return fmt::format("{}, {}", table.inTurn().name, text);
+  return fmt::format("{}, {}", nameOf(table, table.turn), text);
 }
 
 std::string beforeRoll(const Table& table) {
   const Seat& seat = table.inTurn();
+  const std::string name = nameOf(table, table.turn);
   const bool is_person = seat.who == Who::Person;
   switch (table.phase) {
     case Phase::ChoosingValue:
-      return is_person ? instruct(table, "Choose the number you want") : seat.name + " chooses a number";
+      return is_person ? instruct(table, "Choose the number you want") : name + " chooses a number";
     case Phase::PlacingFence:
-      return is_person ? instruct(table, "Choose a glowing cell for the fence")
-                       : seat.name + " builds a fence";
+      return is_person ? instruct(table, "Choose a glowing cell for the fence") : name + " builds a fence";
     case Phase::ConfirmingFence:
-      return is_person ? instruct(table, "Click the green tick to build it") : seat.name + " builds a fence";
+      return is_person ? instruct(table, "Click the green tick to build it") : name + " builds a fence";
     default:
       break;
   }
-  if (!is_person) return seat.name + (table.rolls_again ? " rolls again" : " is rolling");
+  if (!is_person) return name + (table.rolls_again ? " rolls again" : " is rolling");
   const bool has_props = seat.held(PROP_TYPE_SET_DICE) + seat.held(PROP_TYPE_SET_OBSTACLE) > 0;
   return instruct(table,
                   fmt::format("{}{}", table.rolls_again ? "Roll again" : "Roll",
@@ -50,7 +63,7 @@ std::string beforeRoll(const Table& table) {
 std::string afterRoll(const Table& table) {
   const int seat = table.turn;
   if (table.victim) {
-    const std::string victim = isUser(table, *table.victim) ? "you" : table.seats.at(*table.victim).name;
+    const std::string victim = isUser(table, *table.victim) ? "you" : nameOf(table, *table.victim);
     return fmt::format("{} {}!", says(table, seat, "capture", "captures"), victim);
   }
   switch (table.outcome) {

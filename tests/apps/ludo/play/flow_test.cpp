@@ -111,6 +111,13 @@ TEST_F(FlowTest, EverySoundCanBeHeardAndALoopLastsUntilItIsStopped) {
   EXPECT_EQ(volumeAfter(0.1), 0);
 }
 
+TEST(WordingTest, ALongNameLeavesRoomForTheInstruction) {
+  test::CapturedLog log;
+  Table table = newTable({.mode = GAME_VS_LOCAL, .names = {"Zoë Éléonore d'Aubigné"}}, log);
+  table.phase = Phase::ToRoll;
+  EXPECT_EQ(hint(table), "Zoë Éléonore d…, roll: click the die or press Space");
+}
+
 TEST(PositionTest, TellsWhatARollAllows) {
   const Pos finish{3, kFinish};
   const struct {
@@ -162,12 +169,14 @@ TEST_F(SaveStoreTest, ADamagedSaveIsNamedAndKept) {
   const std::pair<std::string, std::string> cases[] = {
       {"", "not a JSON object"},
       {good.substr(0, good.size() / 2), "not a JSON object"},
-      {"{}", "mode"},
+      {"{}", "\"mode\" is missing"},
+      {with(R"("You")", "4"), "\"name\" is no text"},
+      {with(R"(\"playerType\":1)", R"(\"playerType\":0)"), "no person"},
       {with(R"("game": 1)", R"("game": 9)"), "\"game\""},
       {with(R"("fences": 0)", R"("fences": -1)"), "\"fences\""},
       {with(R"(\"y\":4)", R"(\"y\":44)"), "\"board\""},
       {with(R"(\"x\":3)", R"(\"x\":2)"), "cannot be"},
-      {with(R"("2": {)", R"("4": {)"), "'2'"},
+      {with(R"("2": {)", R"("4": {)"), "\"2\" is missing"},
   };
   for (const auto& [text, reason] : cases) {
     dir.write(store.file().filename(), text);
@@ -178,11 +187,18 @@ TEST_F(SaveStoreTest, ADamagedSaveIsNamedAndKept) {
   }
 }
 
+TEST_F(SaveStoreTest, AMatchGoesOnAfterAComputersWinButNotAfterThePersons) {
+  store.write(matchAt({.game = GAME_QUICK}, {{1, {{1, kFinish}}}}, log));
+  EXPECT_NO_THROW((void)store.read());
+  store.write(matchAt({.game = GAME_QUICK}, {{3, {{3, kFinish}}}}, log));
+  EXPECT_THROW((void)store.read(), std::runtime_error);
+}
+
 TEST_F(SaveStoreTest, AFailingDiskIsToldOfOnceAndLeavesNoDraft) {
   std::filesystem::create_directories(store.file() / "in the way");
   store.write(match);
   store.write(match);
-  EXPECT_FALSE(store.holdsMatch());
+  EXPECT_FALSE(store.holdsThisMatch());
   EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot save the match")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }

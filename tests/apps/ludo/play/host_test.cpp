@@ -99,6 +99,17 @@ TEST_F(HostTest, StrayClicksAndKeysNeverStallAMatch) {
   }
 }
 
+TEST_F(HostTest, ANewMatchReplacesTheSaveOnlyAfterItsFirstRoll) {
+  store.write(matchAt({.game = GAME_QUICK}, {}, log));
+  start();
+  run(60);
+  EXPECT_EQ(store.read().table.game, GAME_QUICK);
+  settings.autoplay = true;
+  start();
+  run(600);
+  EXPECT_EQ(store.read().table.game, GAME_TYPE_LUDO_CLASSIC);
+}
+
 TEST_F(HostTest, AQuickMatchResumesQuickInItsColour) {
   SavedMatch match =
       matchAt({.game = GAME_QUICK, .color = COLOR_RED, .names = {"Ada"}}, {{3, {{3, 2, 6}}}}, log);
@@ -202,6 +213,19 @@ TEST_F(ProgramTest, TheSameSeedGivesTheSameMatch) {
   const LocalSnapshot first = boardAfter(7);
   EXPECT_EQ(boardAfter(7), first);
   EXPECT_NE(boardAfter(8), first);
+}
+
+TEST_F(ProgramTest, AutoplayLeavesAPersonsSaveAloneUnlessItResumesIt) {
+  test::CapturedLog log;
+  SaveStore store(dir.path(), log);
+  store.write(matchAt({.players = 2}, {{3, {{3, 1, 3}}}}, log));
+  const SavedMatch match = store.read();
+  EXPECT_THAT(ludo("--headless --autoplay --game quick --players 2").output, HasSubstr("\n2. "));
+  EXPECT_EQ(store.read().board, match.board);
+
+  EXPECT_THAT(ludo("--headless --autoplay --resume --frames 600").output, HasSubstr("is saved"));
+  EXPECT_NE(store.read().board, match.board);
+  EXPECT_TRUE(store.holdsPersonsMatch());
 }
 
 TEST_F(ProgramTest, WithoutADisplayAMatchPlaysItselfAndLeavesTheSaveAlone) {
