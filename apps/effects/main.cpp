@@ -90,7 +90,7 @@ void declareModel(CLI::App& app, CommandLog& log) {
   command.add_option("FOLDER", options.folder, "A folder with a config.json, such as docs:models/figure")
       ->required();
   command.add_option("OUT", options.output, "The PNG file to write")->required();
-  command.add_option("--frame", options.frame, "The frame of its animation")->check(CLI::NonNegativeNumber);
+  command.add_option("--frame", options.frame, "The frame of its animation");
   auto* toon = command.add_flag("--toon", options.toon, "Shade it as a toon character");
   command.add_option("--retarget", options.retarget, "A folder whose animation drives the model")
       ->excludes(toon);

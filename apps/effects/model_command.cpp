@@ -98,7 +98,8 @@ void checkModel(CommandLog& log, const ModelNode& model, const ModelOptions& opt
   require(!model.nodes.empty(), options.toon ? "has no mesh of the toon table" : "has no meshes");
   require(glm::length(model.GetBindBox().size()) > 0.0F, "the bounding boxes are empty");
   const int frames = model.GetFrameCount();
-  require(frames == 0 || options.frame < frames, fmt::format("has the frames 0 to {}", frames - 1));
+  require(frames == 0 || (options.frame >= 0 && options.frame < frames),
+          fmt::format("has the frames 0 to {}", frames - 1));
   if (frames == 0 && options.frame != 0)
     log.WARNING(options.folder + ": is not skinned, so all frames are alike");
   if (options.toon && model.version != 2) log.WARNING(options.folder + ": only version 2 gets toon shading");

@@ -44,6 +44,28 @@ TEST_F(AnimationTest, BendsALimbWithEitherKindOfSkinning) {
   }
 }
 
+TEST_F(AnimationTest, AnOutlineFollowsEitherKindOfSkin) {
+  ModelFile ball = limb();
+  ball.vertices.clear();
+  ball.indices.clear();
+  modelling::addShape(ball, modelling::ellipsoid({3, 0, 0}, Vec3(0.5F)), {16, 8});
+  for (MeshVertex& vertex : ball.vertices) vertex.bones.x = 1;
+  json config = limbConfig(ball);
+  config.merge_patch(json::parse(R"({"version": 3,
+      "skeleton": {"animation": [{"name": "limb.mesh", "framecount": 31}], "originalani": {"original": ""}},
+      "outline": {"material": "comm:documents/material/nl_4bmatrixoutline.material",
+                  "color": [1, 0, 0, 1], "width": 0.3}})"));
+  for (const bool hasscale : {true, false}) {
+    config["skeleton"]["scale"]["hasscale"] = hasscale;
+    ModelNode node(world.context);
+    ASSERT_TRUE(build(node, config)) << errors();
+    node.Reset(30);
+    draw();
+    EXPECT_EQ(colorAt(1, 2), kWhite);
+    EXPECT_EQ(colorAt(1, 2.65F), kRed);
+  }
+}
+
 TEST_F(AnimationTest, ScaleKeysCountOnlyWithHasScale) {
   ModelFile file = limb();
   file.tracks = {{.joint = 0, .property = JointTrack::Property::Scale, .times = {0}, .values = {Vec4(1.5F)}}};

@@ -31,12 +31,15 @@ struct Technique {
 
 /// A compiled material. It never changes, and all its users share it.
 struct Material {
-  [[nodiscard]] const Technique& under(LightType light) const {
-    return techniques[by_light[static_cast<int>(light)]];
+  [[nodiscard]] const Technique& under(LightType light, bool shadows = false) const {
+    return (shadows && !shadowed.empty() ? shadowed : techniques)[by_light[static_cast<int>(light)]];
   }
 
   std::vector<Technique> techniques;
   std::array<std::size_t, 4> by_light{};
+  /// The same with the macro SHADOWS, if they ask for it, so that a scene without shadows does not pay for
+  /// them.
+  std::vector<Technique> shadowed;
   std::optional<Technique> caster;  ///< Draws the object into a shadow map.
 };
 

@@ -1,5 +1,7 @@
 #include "engine/gfx/material_system.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/core/cache.h"
@@ -19,6 +21,12 @@ MaterialSource::Definition casterOf(const MaterialSource& source) {
   caster.state.queue = source.definitions.front().state.queue;
   caster.state.depth_test = caster.state.depth_mask = true;
   return caster;
+}
+
+bool receivesShadows(const MaterialSource& source) {
+  return std::ranges::any_of(source.parts, [](const auto& part) {
+    return part.second.glsl.find("#ifdef SHADOWS") != std::string::npos;
+  });
 }
 
 }  // namespace
@@ -65,12 +73,17 @@ MaterialSource MaterialSystem::readSource(const std::string& path) const {
   throw ResourceError(fmt::format("{}: cannot read the material", path));
 }
 
-MaterialPtr MaterialSystem::compile(const MaterialSource& source) {
+MaterialPtr MaterialSystem::compile(MaterialSource source) {
   auto material = std::make_shared<Material>();
   material->by_light = source.by_light;
   for (const auto& definition : source.definitions)
     material->techniques.push_back(compile(source, definition));
   if (!source.shadow_parts.empty()) material->caster = compile(source, casterOf(source));
+  if (receivesShadows(source)) {
+    source.macros += "#define SHADOWS\n";
+    for (const auto& definition : source.definitions)
+      material->shadowed.push_back(compile(source, definition));
+  }
   return material;
 }
 

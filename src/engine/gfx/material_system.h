@@ -29,7 +29,7 @@ class MaterialSystem : public SlotTable {
 
  private:
   [[nodiscard]] MaterialSource readSource(const std::string& path) const;
-  [[nodiscard]] MaterialPtr compile(const MaterialSource& source);
+  [[nodiscard]] MaterialPtr compile(MaterialSource source);
   [[nodiscard]] Technique compile(const MaterialSource& source, const MaterialSource::Definition& definition);
 
   Graphics& graphics_;

@@ -109,7 +109,7 @@ void Renderer::gather(const CameraComponent& camera, const RenderComponent& rend
   const Mat4 world = render.worldTransform();
   const bool cullable = render.isRenderProperty(RP_CULL) && !render.layerDepth();
   for (const MaterialEntity& pass : render.passes()) {
-    const Technique& technique = pass.material->under(main_light_);
+    const Technique& technique = pass.material->under(main_light_, shadows_.active());
     if (cullable && technique.uses_camera && !camera.isVisible(render.GetBindBox(), world)) continue;
     const int queue = technique.state.queue;
     keys_.push_back(

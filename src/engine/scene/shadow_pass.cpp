@@ -21,7 +21,7 @@ constexpr Vec4 kNoCaster{1, 1, 1, 0};
 constexpr float kMargin = 1.1F;
 
 float filterWidth(std::optional<ShadowType> type) {
-  return type == ShadowType::ST_SOFT ? 5.0F : 2.0F;
+  return type == ShadowType::ST_SOFT ? 4.0F : 2.0F;
 }
 
 bool casts(const RenderComponent& render, const CameraComponent& camera) {
@@ -59,7 +59,6 @@ void ShadowPass::draw(Pipeline& pipeline) {
     ++place;
   }
   if (!std::exchange(maps_sent_, false)) return;
-  send(pipeline, "SHADOW_FILTER", 0.0F);
   for (const char* slot : kMapSlots) send(pipeline, slot, TexturePtr());
 }
 

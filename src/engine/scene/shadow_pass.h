@@ -17,6 +17,8 @@ class ShadowPass {
   explicit ShadowPass(Engine& engine) : engine_(engine) {}
 
   void draw(Pipeline& pipeline);
+  /// Whether a light cast shadows in the last `draw`.
+  [[nodiscard]] bool active() const { return maps_sent_; }
 
  private:
   /// Returns the box around the casters; nothing without any.

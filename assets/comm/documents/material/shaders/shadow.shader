@@ -49,7 +49,11 @@ float shadeFrom(sampler2D map, int which, vec3 position, vec3 normal) {
 
 // 1 in the light, 0 in full shadow.
 float unshadowed(vec3 position, vec3 normal) {
+#ifdef SHADOWS
   return (1.0 - shadeFrom(SHADOW_MAP, 0, position, normal)) *
          (1.0 - shadeFrom(SHADOW_TRANSPARENT_MAP, 1, position, normal));
+#else
+  return 1.0;
+#endif
 }
 #END_PART
