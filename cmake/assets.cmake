@@ -16,3 +16,14 @@ function(kelsa_rasterise svg png)
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
                      COMMAND ${RSVG_CONVERT} ${ARGN} --output ${png} ${svg})
 endfunction()
+
+# kelsa_sounds(NAME SOURCE FOLDER sounds...): builds SOURCE, whose main calls synth::writeAll, and has it write
+# each of the sounds as a WAV file into FOLDER of the assets.
+function(kelsa_sounds name source folder)
+  add_executable(make_${name} ${source})
+  target_link_libraries(make_${name} PRIVATE kelsa_synth)
+  set_target_properties(make_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  list(TRANSFORM ARGN REPLACE ".+" "${KELSA_ASSETS}/${folder}/\\0.wav" OUTPUT_VARIABLE files)
+  add_custom_command(OUTPUT ${files} DEPENDS make_${name} COMMAND make_${name} ${files} VERBATIM)
+  kelsa_assets(${name} ${files})
+endfunction()

@@ -22,6 +22,7 @@ void handle(const engine::WindowEvent& event, CameraHost& host) {
 void runInWindow(CommandLog& log, OffscreenSettings settings, const std::string& effect) {
   const auto window = std::make_shared<engine::Window>("Kelsa effects", settings.size);
   settings.surface = window;
+  settings.audio = AudioOutput::Loudspeaker;
   CameraHost host(log, settings, effect);
   for (double last = engine::systemClock().now(); !host.host().engine.aborted();) {
     const double now = engine::systemClock().now();

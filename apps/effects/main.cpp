@@ -12,6 +12,7 @@
 #include "apps/effects/filter_command.h"
 #include "apps/effects/model_command.h"
 #include "apps/effects/particles_command.h"
+#include "behavior/runtime/self_check.h"
 #include "effects/module_table.h"
 
 namespace kelsa::desktop {
@@ -105,6 +106,12 @@ void declareParticles(CLI::App& app, CommandLog& log) {
       ->capture_default_str();
 }
 
+void declareTreeCheck(CLI::App& app) {
+  app.add_subcommand("tree-check", "Print the behaviour-tree classes and tick a small tree")->callback([] {
+    arbor::runSelfCheck(std::cout);
+  });
+}
+
 void run(CommandLog& log, int argc, char** argv) {
   CLI::App app("Camera effects on the desktop");
   app.require_subcommand(0, 1);  // With a minimum, a mistyped name would go unmentioned.
@@ -116,6 +123,7 @@ void run(CommandLog& log, int argc, char** argv) {
   declareFilter(app, log);
   declareModel(app, log);
   declareParticles(app, log);
+  declareTreeCheck(app);
   try {
     app.parse(argc, argv);
     log.require(!app.get_subcommands().empty(), "a subcommand is required; --help lists them");

@@ -18,8 +18,9 @@ class IdleEntry : public Entry {
   void Abort() override { stopApplication(); }
 };
 
-HostInterfaces withVision(HostInterfaces interfaces, DesktopVision& vision) {
+HostInterfaces withDesktop(HostInterfaces interfaces, DesktopVision& vision, SoundSystem& sound) {
   interfaces.vision = vision.modules();
+  interfaces.sound = &sound;
   return interfaces;
 }
 
@@ -29,7 +30,8 @@ OffscreenHost::OffscreenHost(CommandLog& log, const OffscreenSettings& settings)
     : log(log),
       engine(log, {settings.platform, settings.folders, settings.seed, &clock}, settings.surface),
       vision(engine, settings.camera),
-      context(engine, withVision(settings.interfaces, vision)) {
+      sound(log, engine.files, clock, settings.audio),
+      context(engine, withDesktop(settings.interfaces, vision, sound)) {
   installPostEffects(engine);
   engine.SetResolution(settings.size);
   entry_ = settings.load_bundle ? settings.load_bundle(context) : std::make_unique<IdleEntry>(context);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "apps/effects/command_log.h"
+#include "desktop/sound/sound_system.h"
 #include "desktop/vision/desktop_vision.h"
 #include "engine/scene/engine.h"
 #include "framework/entry.h"
@@ -18,9 +19,10 @@ struct OffscreenSettings {
   Platform platform = Platform::Android;
   engine::Folders folders = engine::Folders::besideProgram(".");
   std::uint32_t seed = 1;
-  std::string camera;                        ///< What the camera shows; see makeCapture.
-  HostInterfaces interfaces;                 ///< Its vision modules are replaced by the desktop's.
+  std::string camera;         ///< What the camera shows; see makeCapture.
+  HostInterfaces interfaces;  ///< Its vision modules and its sound are replaced by the desktop's.
   std::shared_ptr<engine::Surface> surface;  ///< A window, for a caller that shows the frames itself.
+  AudioOutput audio = AudioOutput::Silent;
   Loader load_bundle;  ///< Without one, the entry object only serves the callbacks of workers and tasks.
 };
 
@@ -47,6 +49,7 @@ class OffscreenHost {
   engine::ManualClock clock;
   engine::Engine engine;
   DesktopVision vision;
+  SoundSystem sound;
   Context context;
 
  private:

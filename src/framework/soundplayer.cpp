@@ -24,10 +24,14 @@ class SimulatedSound : public host::Sound {
   engine::Core& core_;
 };
 
+bool isSimulated(const Context& context) {
+  return context.core.platform == Platform::Windows && !context.host.sound;
+}
+
 }  // namespace
 
 soundplayer::soundplayer(Context& context) {
-  if (context.core.platform == Platform::Windows) {
+  if (isSimulated(context)) {
     player_ = std::make_unique<SimulatedSound>(context.core);
   } else if (context.host.sound) {
     player_ = context.host.sound->createSound();
@@ -66,7 +70,7 @@ void soundplayer::FadingSound(double initialFading, double deltaFading) {
 }
 
 double soundplayer::GetVolume(Context& context) {
-  if (context.core.platform != Platform::Windows) {
+  if (!isSimulated(context)) {
     return context.host.sound ? context.host.sound->GetVolume(0) : 0;
   }
   int& step = context.volumes.ramp_step;

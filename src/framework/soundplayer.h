@@ -8,7 +8,7 @@
 
 namespace kelsa {
 
-/// One playable sound. On the Windows desktop, whose host has no sound object, it logs what it would do,
+/// One playable sound. On a Windows desktop whose host brings no sound system, it logs what it would do,
 /// ends at random and reports a volume that ramps up.
 class soundplayer {
  public:

@@ -144,6 +144,15 @@ TEST(SoundPlayer, ReachesTheHostOnlyWhenThePlayingFlagAllows) {
   EXPECT_EQ(soundplayer::GetCachedVolume(world.context), 0.5);
 }
 
+TEST(SoundPlayer, ADesktopHostsOwnSoundSystemReplacesTheSimulation) {
+  Audio audio;
+  test::World world({.platform = Platform::Windows, .host = {.sound = &audio}});
+  soundplayer sound(world.context);
+  sound.PlaySound(2);
+  EXPECT_EQ(audio.calls, "play2 ");
+  EXPECT_EQ(soundplayer::GetVolume(world.context), 0.5);
+}
+
 TEST(SoundPlayer, TheDesktopLogsEndsByChanceAndRampsTheVolume) {
   test::World world({.platform = Platform::Windows});
   soundplayer sound(world.context);

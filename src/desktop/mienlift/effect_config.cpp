@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "desktop/mienlift/relative_path.h"
 #include "effects/face/facelift.h"
 #include "framework/utility.h"
 
@@ -26,12 +27,22 @@ void readReshape(const json& levels, EffectConfig& config) {
   }
 }
 
-EffectConfig parse(const json& document) {
+void readTrees(const json& names, const std::string& folder, EffectConfig& config) {
+  require(names.is_array(), R"("trees" is not a list)");
+  for (const json& name : names) {
+    require(name.is_string(), R"(an entry of "trees" is not a file name)");
+    config.trees.push_back(resolvePath(folder, name));
+  }
+}
+
+EffectConfig parse(const json& document, const std::string& folder) {
   require(document.is_object(), "an effect is a JSON object");
   EffectConfig config;
   for (const auto& [key, value] : document.items()) {
     if (key == "reshape") {
       readReshape(value, config);
+    } else if (key == "trees") {
+      readTrees(value, folder, config);
     } else if (key == "keypoints") {
       require(value.is_boolean(), R"("keypoints" is neither true nor false)");
       config.keypoints = value.get<bool>();
@@ -46,7 +57,7 @@ EffectConfig parse(const json& document) {
 
 EffectConfig readEffectConfig(Context& context, const std::string& path) {
   try {
-    return parse(context.kelsajson.LoadJsonFile(path).value_or(json()));
+    return parse(context.kelsajson.LoadJsonFile(path).value_or(json()), folderOf(path));
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
   }

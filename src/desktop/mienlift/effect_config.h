@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kelsa {
 class Context;
@@ -11,8 +12,9 @@ namespace kelsa::desktop {
 
 /// An effect's file; docs/face.md describes it.
 struct EffectConfig {
-  std::map<int, double> reshape;  ///< Levels by ThinFace kind.
-  bool keypoints = false;         ///< Whether a desktop detector draws its key points.
+  std::map<int, double> reshape;   ///< Levels by ThinFace kind.
+  bool keypoints = false;          ///< Whether a desktop detector draws its key points.
+  std::vector<std::string> trees;  ///< The paths of its behaviour trees.
 };
 
 /// Throws std::runtime_error with the path and, where there is one, the field at fault.

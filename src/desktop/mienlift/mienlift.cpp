@@ -1,15 +1,18 @@
 #include "desktop/mienlift/mienlift.h"
 
+#include <stdexcept>
+
 #include "desktop/mienlift/palmweave.h"
 #include "framework/nodes/camera_node.h"
 
 namespace kelsa::desktop {
 
 mienlift::mienlift(CameraServices& services, basedetect& detector)
-    : postures(services.context.core.timers),
+    : postures_(services.context.core.timers),
       services_(services),
       detector_(detector),
-      facelift_(services.context, detector) {}
+      facelift_(services.context, detector),
+      driver_(services.context, detector, postures_) {}
 
 void mienlift::Initialize(dorviknode::CameraNode& camera) {
   camera_ = &camera;
@@ -29,14 +32,16 @@ bool mienlift::LoadConfig(const std::string& path) {
 }
 
 void mienlift::start(const EffectConfig& config) {
+  if (!camera_) throw std::logic_error("mienlift cannot load an effect before Initialize");
   detector_.SetDebugPointShow(config.keypoints);
+  for (const std::string& tree : config.trees) driver_.load(tree, *camera_);
   if (config.reshape.empty()) return;
   facelift_.Initialize(services_.queue.GetCamera(renderqueue::CAMERA_LAYER_ZERO));
   for (const auto& [kind, level] : config.reshape) facelift_.setWarpLevel(kind, level);
 }
 
-void mienlift::Update(double /*dt*/, dorviknode::CameraNode& camera) {
-  if (const Faces* faces = detector_.GetFaces()) postures.Update(*faces, camera);
+void mienlift::Update(double dt, dorviknode::CameraNode& /*camera*/) {
+  driver_.update(dt);
 }
 
 // Heads are fitted through the camera's projection, before it next draws.
@@ -45,6 +50,7 @@ void mienlift::OnResizeView(int /*width*/, int /*height*/) {
 }
 
 void mienlift::ReleaseResource() {
+  driver_.release();
   facelift_.Release();
   if (detector_.NeedHandDetect()) detector_.resetDetectFlag();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "camera/camera_services.h"
+#include "desktop/mienlift/behavior_driver.h"
 #include "desktop/mienlift/effect_config.h"
 #include "desktop/mienlift/transposture.h"
 #include "effects/face/effect_libraries.h"
@@ -24,16 +25,15 @@ class mienlift final : public FaceEffectLibrary {
   void OnResizeView(int width, int height) override;
   void ReleaseResource() override;
 
-  /// The heads of the last Update.
-  transposture postures;
-
  private:
   void start(const EffectConfig& config);
 
+  transposture postures_;
   CameraServices& services_;
   basedetect& detector_;
   dorviknode::CameraNode* camera_ = nullptr;
   facelift facelift_;
+  BehaviorDriver driver_;
 };
 
 /// `mienlift` and `palmweave`, for the camera-effect entry.

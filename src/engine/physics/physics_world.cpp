@@ -39,7 +39,6 @@ btDynamicsWorld& PhysicsWorld::dynamics() {
 void PhysicsWorld::advance(double seconds) {
   for (RigidBodyComponent* body : bodies_) body->readNode();
   for (SpringJointComponent* spring : springs_) spring->prepare();
-  dynamics().setGravity(toBullet(gravity));
 
   const int steps = static_cast<int>(std::ceil(seconds / kLongestStep));
   for (int left = steps; left > 0; --left) {

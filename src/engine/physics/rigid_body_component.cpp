@@ -11,7 +11,6 @@
 namespace kelsa::engine {
 namespace {
 
-constexpr float kRestitution = 0.6F;  // Bullet multiplies those of both bodies.
 constexpr float kSpinDamping = 0.3F;  // Or a ball would roll for ever.
 constexpr float kScaleTolerance = 0.001F;
 
@@ -21,7 +20,6 @@ RigidBodyComponent::RigidBodyComponent(Engine& engine)
     : world_(engine.subsystem<PhysicsWorld>()),
       bullet_shape_(std::make_unique<btEmptyShape>()),
       body_(std::make_unique<btRigidBody>(0.0F, nullptr, bullet_shape_.get())) {
-  body_->setRestitution(kRestitution);
   body_->setDamping(0, kSpinDamping);
 }
 
@@ -54,6 +52,8 @@ void RigidBodyComponent::readNode() {
   if (stale_ || glm::distance(scale, scale_) > kScaleTolerance * glm::length(scale_)) rebuild(scale);
   if (stale_ || (isSimulated() && localPose() != written_)) placeAtNode();
   stale_ = false;
+  body_->setRestitution(restitution);
+  body_->setGravity(toBullet(world_.gravity * gravity_scale));
 }
 
 // Bullet sorts a body by its kind when it is added, so it leaves the world for the change.

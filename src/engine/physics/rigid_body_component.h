@@ -30,6 +30,9 @@ class RigidBodyComponent : public Component {
   [[nodiscard]] const CollisionShape& shape() const { return shape_; }
   [[nodiscard]] float mass() const { return mass_; }
 
+  float gravity_scale = 1.0F;  ///< How much of the world's gravity pulls this body.
+  float restitution = 0.6F;    ///< A bounce keeps the product of both bodies' shares of the speed.
+
  private:
   friend class PhysicsWorld;
   friend class SpringJointComponent;

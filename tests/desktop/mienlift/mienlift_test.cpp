@@ -9,7 +9,6 @@
 namespace kelsa::test {
 namespace {
 
-using desktop::HeadPosture;
 using testing::HasSubstr;
 
 Quat turned(Vec3 degrees) {

@@ -1,0 +1,172 @@
+#include "behavior/runtime/load_error.h"
+#include "effect_fixture.h"
+
+namespace kelsa::test {
+namespace {
+
+using enum arbor::Status;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using Scopes = EffectTest;
+
+TEST_F(Scopes, EachPersonGetsTheirOwnFaceActionsPostureAndContent) {
+  load(persons({2, 3}, {ball({node("Probe")}, {{"position", "0,0.5,0"}})}));
+  EXPECT_EQ(target.GetTarget(1), nullptr);
+  detector.showFaces(2);
+  detector.actions.resize(2);
+
+  using Seen = std::tuple<PersonTargetBase*, const faceinfo*, const Actions*, dorviknode::ModelNode*>;
+  std::vector<Seen> seen;
+  probe = [&](arbor::Tick&) {
+    seen.emplace_back(blackboard.get(keys::targetscope), blackboard.get(keys::facescope),
+                      blackboard.get(keys::actionscope), blackboard.get(keys::modelscope));
+    return SUCCESS;
+  };
+  run();
+  EXPECT_THAT(seen, ElementsAre(Seen(&person(2), &detector.faces->at(1), &detector.actions[1], &model(2)),
+                                Seen(&person(3), nullptr, nullptr, &model(3))));
+  EXPECT_THAT(model(2).GetWorldPosition(), IsAt(2, 0.5, 0));
+  EXPECT_THAT(model(3).GetWorldPosition(), IsAt(0, 0.5, -1));
+}
+
+TEST_F(Scopes, ThePersonScopeAnswersTheBestStatus) {
+  load(persons({1, 2, 3}, {node("Probe")}));
+  const std::pair<std::vector<arbor::Status>, arbor::Status> cases[] = {
+      {{RUNNING, FAILURE, ERROR}, FAILURE},
+      {{SUCCESS, FAILURE, RUNNING}, SUCCESS},
+      {{ERROR, ERROR, RUNNING}, RUNNING},
+  };
+  for (const auto& [answers, best] : cases) {
+    auto next = answers.begin();
+    probe = [&](arbor::Tick&) { return *next++; };
+    EXPECT_EQ(run(), best);
+    EXPECT_EQ(next, answers.end());
+  }
+}
+
+TEST_F(Scopes, NoFaceListAndNoPersonRunNothing) {
+  int runs = 0;
+  probe = [&](arbor::Tick&) { return ++runs, SUCCESS; };
+  load({"TargetScope", {{"pepole_1", true}}, {node("Probe")}});
+  EXPECT_EQ(run(), ERROR);
+  EXPECT_EQ(target.GetTarget(1), nullptr);
+
+  load(persons({1}, {node("Probe")}));
+  detector.faces.reset();
+  EXPECT_EQ(run(), ERROR);
+  EXPECT_EQ(runs, 0);
+  detector.showFaces(0);
+  EXPECT_EQ(run(), SUCCESS);
+}
+
+TEST_F(Scopes, PersonsResumeApartAndResetRewindsThemAll) {
+  const Branch wait{"RepeatUntilSuccess", json::object(), {node("TargetFace")}};
+  load(persons({1, 2}, {{"MemSequence", json::object(), {node("Probe"), wait, node("Runner")}}}));
+  std::vector<PersonTargetBase*> starts;
+  arbor::Blackboard* last_memory = nullptr;
+  probe = [&](arbor::Tick& tick) {
+    starts.push_back(blackboard.get(keys::targetscope));
+    EXPECT_NE(std::exchange(last_memory, tick.nodestage), tick.nodestage);
+    return SUCCESS;
+  };
+  run();
+  run();
+  EXPECT_THAT(starts, ElementsAre(&person(1), &person(2)));
+  tree.reset(&target, &blackboard);
+  run();
+  EXPECT_EQ(starts.size(), 4U);
+}
+
+TEST_F(Scopes, KeysComeBackAfterAnInnerScopeAndAfterAThrow) {
+  load(persons({1}, {ball({{"Sequence", json::object(), {ball({node("Probe")}), node("Probe")}}},
+                          {{"physxfile", "physics.json"}})}));
+  std::vector<std::pair<bool, bool>> outer_model_and_physics;
+  probe = [&](arbor::Tick&) {
+    outer_model_and_physics.emplace_back(blackboard.get(keys::modelscope) == &model(),
+                                         blackboard.get(keys::physicsscope) != nullptr);
+    return SUCCESS;
+  };
+  run();
+  EXPECT_THAT(outer_model_and_physics, ElementsAre(std::pair(false, false), std::pair(true, true)));
+
+  const faceinfo earlier({1, 1});
+  blackboard.set(keys::facescope, &earlier);
+  probe = [](arbor::Tick&) -> arbor::Status { throw std::runtime_error("broken"); };
+  EXPECT_THROW(run(), std::runtime_error);
+  EXPECT_EQ(blackboard.get(keys::facescope), &earlier);
+  EXPECT_EQ(blackboard.get(keys::targetscope), nullptr);
+  EXPECT_EQ(blackboard.get(keys::modelscope), nullptr);
+}
+
+TEST_F(Scopes, AModelIsRolledThenPitchedThenYawed) {
+  load(persons({1}, {ball({}, {{"rotation", "90,0,0"}, {"scale", "1,2,3"}})}));
+  EXPECT_NEAR(glm::angle(model().GetLocalRotation()), 1.57, 1e-5);
+  EXPECT_THAT(model().GetLocalScale(), IsAt(1, 2, 3));
+  EXPECT_EQ(run(), ERROR);
+
+  load(persons({1}, {ball({}, {{"rotation", "90,90,90"}})}));
+  EXPECT_NEAR((model().GetLocalRotation() * Vec3(1, 0, 0)).x, 1, 1e-3);
+}
+
+TEST_F(Scopes, ParticlesArePlacedAndWarmedUp) {
+  load(persons({1}, {sparks({}, {{"preloopcount", 0}})}));
+  EXPECT_EQ(particles()[0]->emitter->count(), 0U);
+  load(persons({1}, {sparks({}, {{"preloopcount", 2}, {"position", "1,2,3"}})}));
+  ASSERT_EQ(particles().size(), 2U);
+  for (const auto* emitter : particles()) {
+    EXPECT_THAT(emitter->GetLocalPosition(), IsAt(1, 2, 3));
+    EXPECT_GT(emitter->emitter->count(), 0U);
+  }
+}
+
+TEST_F(Scopes, OutsideItsScopeANodeAnswersError) {
+  const json all = {{"framebegin", 0}, {"frameend", 1}, {"paramname", "Scale"}, {"soundfile", "goal.wav"}};
+  for (const char* name :
+       {"ModelSetHide", "ModelPlay", "ModelReset", "ModelUpdate", "SoundPlay", "SoundUpdate",
+        "ParticleUpdate", "ParticleParamMusic", "TargetSetStage", "TargetStageCheck"}) {
+    load(node(name, all));
+    EXPECT_EQ(run(), ERROR) << name;
+  }
+  for (const Branch& scope :
+       {ball({node("Probe")}), sparks({node("Probe")}), {"SoundScope", all, {node("Probe")}}}) {
+    load(scope);
+    EXPECT_EQ(run(), ERROR) << scope.name;
+  }
+  const std::pair<Branch, arbor::Status> others[] = {
+      {node("TargetFace"), FAILURE},
+      {node("TargetAction", {{"id", "Palm"}}), FAILURE},
+      {node("EnablePhysics"), SUCCESS},
+      {node("ParticlePositionManipulate", {{"Scale", "1,1,1"}, {"Range", "1,1,1"}}), SUCCESS},
+  };
+  for (const auto& [leaf, status] : others) {
+    load(leaf);
+    EXPECT_EQ(run(), status) << leaf.name;
+  }
+}
+
+TEST_F(Scopes, ABadPropertyIsALoadErrorThatNamesNodeAndProperty) {
+  const std::pair<Branch, const char*> cases[] = {
+      {ball({}, {{"position", nullptr}}), "position"},
+      {ball({}, {{"modelfile", nullptr}}), "modelfile"},
+      {ball({}, {{"scale", "1,2"}}), "scale"},
+      {ball({}, {{"rotation", 90}}), "rotation"},
+      {sparks({}, {{"preloopcount", 1e12}}), "preloopcount"},
+      {sparks({}, {{"third", 3}}), "third"},
+      {node("SoundScope"), "soundfile"},
+      {node("ModelPlay", {{"framebegin", 0}}), "frameend"},
+      {node("TimeRecover"), "speed"},
+      {node("ParticleParamMusic", {{"paramname", "Scale"}, {"curve1", "0,x"}}), "curve1"},
+      {node("ParticlePositionManipulate", {{"Scale", "1,1,1"}}), "Range"},
+      {node("TargetAction"), "id"},
+      {node("VolumeActionCached"), "volume"},
+  };
+  for (const auto& [branch, property] : cases) {
+    EXPECT_THAT([&] { load(branch); }, ThrowsMessage<arbor::LoadError>(testing::AllOf(
+                                           HasSubstr(branch.name), HasSubstr('"' + std::string(property)))));
+  }
+  EXPECT_EQ(dorvikbehavior(world.context, detector, heads).size(), 32U);
+}
+
+}  // namespace
+}  // namespace kelsa::test
