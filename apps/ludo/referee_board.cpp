@@ -28,6 +28,16 @@ std::vector<int> seatsOf(int players) {
   return players == 3 ? std::vector{1, 2, 3} : std::vector{1, 2, 3, 4};
 }
 
+std::vector<int> rankSeats(const MatchController& match, const std::vector<int>& winners) {
+  std::vector<int> seats = winners;
+  for (const auto& [id, gamer] : match.gamers) {
+    if (std::ranges::count(winners, id) == 0) seats.push_back(id);
+  }
+  std::ranges::stable_sort(seats.begin() + std::ssize(winners), seats.end(), std::greater(),
+                           [&](int id) { return progress(*match.findPlayer(id)); });
+  return seats;
+}
+
 RefereeBoard::RefereeBoard(Log& match_log, gametype game, int players, std::uint32_t seed)
     : MatchController(match_log), game_(game), random_(seed) {
   for (const int taken : seatsOf(players)) {
@@ -50,13 +60,7 @@ int RefereeBoard::heldProps(int holder, proptype type) const {
 }
 
 std::vector<int> RefereeBoard::ranking() const {
-  std::vector<int> seats = winners_;
-  for (const auto& [id, gamer] : gamers) {
-    if (std::ranges::count(winners_, id) == 0) seats.push_back(id);
-  }
-  std::ranges::stable_sort(seats.begin() + std::ssize(winners_), seats.end(), std::greater(),
-                           [&](int id) { return progress(*findPlayer(id)); });
-  return seats;
+  return rankSeats(*this, winners_);
 }
 
 bool RefereeBoard::isDecided() const {

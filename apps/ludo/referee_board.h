@@ -13,6 +13,9 @@ namespace kelsa::ludo {
 /// The seats that 2, 3 or 4 players take. Seat 3 is always one of them, and two sit opposite each other.
 [[nodiscard]] std::vector<int> seatsOf(int players);
 
+/// All seats: the winners, then the others by how far they have come.
+[[nodiscard]] std::vector<int> rankSeats(const MatchController& match, const std::vector<int>& winners);
+
 /// The stand-in referee's own match, played by the game's rules with no messages and no waiting. Seat 3
 /// begins.
 class RefereeBoard final : public MatchController {
@@ -40,7 +43,6 @@ class RefereeBoard final : public MatchController {
   [[nodiscard]] int heldProps(int holder, proptype type) const;
   /// In the order of their wins.
   [[nodiscard]] const std::vector<int>& winners() const { return winners_; }
-  /// All seats: the winners, then the others by how far they have come.
   [[nodiscard]] std::vector<int> ranking() const;
   [[nodiscard]] bool isDecided() const;
 

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "engine/core/muted_stderr.h"
+
 namespace kelsa::desktop {
 namespace {
 
@@ -18,6 +20,7 @@ void fillBuffer(void* source, Uint8* buffer, int bytes) {
 }  // namespace
 
 AudioDevice::AudioDevice(Source source) : source_(std::move(source)) {
+  const engine::MutedStderr muted;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
   const SDL_AudioSpec wanted{.freq = kSampleRate,
                              .format = AUDIO_F32SYS,

@@ -64,7 +64,8 @@ Layout layOut(const Label& label) {
   pango_layout_set_width(layout.get(), label.width * PANGO_SCALE);
   pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
   pango_layout_set_ellipsize(layout.get(), label.single_line ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
-  pango_layout_set_text(layout.get(), (label.single_line ? onOneLine(label.text) : label.text).c_str(), -1);
+  const Owned<gchar, g_free> text(g_utf8_make_valid(label.text.c_str(), -1));
+  pango_layout_set_text(layout.get(), label.single_line ? onOneLine(text.get()).c_str() : text.get(), -1);
   align(layout.get(), label.alignment);
   return layout;
 }

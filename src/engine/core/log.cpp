@@ -20,6 +20,7 @@ Log::Log() : Log(writeToStandardError) {}
 Log::Log(Sink sink) : sink_(std::move(sink)) {}
 
 void Log::write(LogLevel level, std::string_view text) {
+  if (level < threshold) return;
   const std::scoped_lock lock(mutex_);
   sink_(level, text);
 }

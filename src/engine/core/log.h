@@ -39,6 +39,7 @@ class Log {
   }
 
   bool is_debug = false;
+  LogLevel threshold = LogLevel::Info;  ///< Lines below it are dropped. Set it before any worker starts.
 
  private:
   using Value = std::variant<std::int64_t, double, std::string_view>;

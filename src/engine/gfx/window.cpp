@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include "engine/core/muted_stderr.h"
 #include "engine/gfx/render_target.h"
 
 namespace kelsa::engine {
@@ -21,6 +22,11 @@ IVec2 fitDesktop(IVec2 size) {
   return Vec2(size) * std::min({room.x, room.y, 1.0F});
 }
 
+bool startVideo() {
+  const MutedStderr muted;
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
 // Without a display SDL falls back to drivers whose windows nobody can see.
 bool driverIsVisible() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -31,8 +37,7 @@ bool driverIsVisible() {
 
 Window::Window(const std::string& title, IVec2 picture_size) : picture_size_(picture_size) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+  if (!startVideo()) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
   if (!driverIsVisible()) {
     close();
     throw std::runtime_error("no display");

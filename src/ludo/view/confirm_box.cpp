@@ -13,6 +13,12 @@ constexpr Vec2 kHalfBox{60, 27};
 constexpr float kHalfButton = 27;
 constexpr float kHalfBoard = 363;
 
+Vec2 boxCentre(Vec2 cell_centre, bool flip, float scale) {
+  const float reach = (kHalfBoard - kHalfBox.x) * scale;
+  const float gap = (kCellSize / 2 + kHalfBox.y) * scale;
+  return {std::clamp(cell_centre.x, -reach, reach), cell_centre.y + (flip ? gap : -gap)};
+}
+
 }  // namespace
 
 ConfirmBox::ConfirmBox(Stage stage)
@@ -22,15 +28,17 @@ ConfirmBox::ConfirmBox(Stage stage)
 
 ConfirmBox::~ConfirmBox() = default;
 
-void ConfirmBox::show(Pos pos, Vec2 cell_centre, bool flip) {
-  const float reach = (kHalfBoard - kHalfBox.x) * stage_.scale();
-  const float gap = (kCellSize / 2 + kHalfBox.y) * stage_.scale();
-  pos_ = pos;
-  centre_ = {std::clamp(cell_centre.x, -reach, reach), cell_centre.y + (flip ? gap : -gap)};
+Vec2 ConfirmBox::buttonPoint(AlertButton button, Vec2 cell_centre, bool flip, float scale) {
+  const float spread = (kHalfBox.x - kHalfButton) * scale;
+  return boxCentre(cell_centre, flip, scale) + Vec2(button == AlertButton::Sure ? spread : -spread, 0);
+}
 
-  const float spread = (kHalfBox.x - kHalfButton) * stage_.scale();
-  for (const auto& [button, shift] : {std::pair{cancel_.get(), -spread}, {sure_.get(), spread}}) {
-    button->SetLocalPosition(Vec3(centre_.x + shift, centre_.y, 0));
+void ConfirmBox::show(Pos pos, Vec2 cell_centre, bool flip) {
+  pos_ = pos;
+  centre_ = boxCentre(cell_centre, flip, stage_.scale());
+  for (const auto& [button, answer] :
+       {std::pair{cancel_.get(), AlertButton::Cancel}, {sure_.get(), AlertButton::Sure}}) {
+    button->SetLocalPosition(Vec3(buttonPoint(answer, cell_centre, flip, stage_.scale()), 0));
     button->SetLocalRotation(flip ? kHalfTurn : 0);
     button->SetShow(true);
   }

@@ -22,6 +22,9 @@ class ConfirmBox {
   explicit ConfirmBox(Stage stage);
   ~ConfirmBox();
 
+  /// Where `show` puts the middle of Sure or Cancel, at a global scale.
+  [[nodiscard]] static Vec2 buttonPoint(AlertButton button, Vec2 cell_centre, bool flip, float scale);
+
   /// Below the cell, or with `flip` above it and upside down, for a player on the far side of the device.
   void show(Pos pos, Vec2 cell_centre, bool flip);
   void hide();

@@ -17,6 +17,11 @@ Vec2 gridStep(int r, int c) {
   return {c, -r};
 }
 
+Vec2 turned(Vec2 point, float rot) {
+  const Vec2 axis(std::round(std::cos(rot)), std::round(std::sin(rot)));
+  return axis * point.x + Vec2(-axis.y, axis.x) * point.y;
+}
+
 /// The bases lie a little further apart in y than in x, which turning alone would swap for two of them.
 Vec2 baseShift(int boardid) {
   constexpr Vec2 kShift{-6.4F, 6.4F};
@@ -25,24 +30,27 @@ Vec2 baseShift(int boardid) {
 
 }  // namespace
 
+Vec2 SubBoard::designPoint(float rot, int boardid, Cell cell, GridPos spot) {
+  if (cell == kFinish) return turned(kFinalPoint, rot);
+  if (cell != kHome) return turned(kPathOrigin + gridStep(cell.x, cell.y) * kCellSize, rot);
+  return turned(GetBaseOffset() + gridStep(spot.row, spot.column) * GetBaseCellSize(), rot) +
+         baseShift(boardid);
+}
+
 SubBoard::SubBoard(Stage stage, float rot, int boardid) : stage_(stage) {
-  const Vec2 axis(std::round(std::cos(rot)), std::round(std::sin(rot)));
-  const auto place = [&](Vec2 point, Vec2 shift = {}) {
-    return (axis * point.x + Vec2(-axis.y, axis.x) * point.y + shift) * stage.scale();
+  const auto place = [&](Cell cell, GridPos spot = {}) {
+    return designPoint(rot, boardid, cell, spot) * stage.scale();
   };
-  finalpoint_ = place(kFinalPoint);
+  finalpoint_ = place(kFinish);
   auto next = path_.begin();
   for (int r = 1; r <= kRows; ++r) {
     for (int c = 1; c <= kColumns; ++c) {
-      const Vec2 centre = place(kPathOrigin + gridStep(r, c) * kCellSize);
+      const Vec2 centre = place({r, c});
       *next++ = {{r, c}, centre, stage.skeleton(LudoDefined::gezi_highlight, L_PATH, centre)};
     }
   }
   for (int r = 1; r <= GetBaseRowCount(); ++r) {
-    for (int c = 1; c <= GetBaseColumnCount(); ++c) {
-      basepoint_[r - 1][c - 1] =
-          place(GetBaseOffset() + gridStep(r, c) * GetBaseCellSize(), baseShift(boardid));
-    }
+    for (int c = 1; c <= GetBaseColumnCount(); ++c) basepoint_[r - 1][c - 1] = place(kHome, {r, c});
   }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "ludo/rules/utils.h"
 #include "ludo/view/stage.h"
 
 namespace kelsa::ludo {
@@ -15,6 +16,9 @@ class SubBoard {
   /// Seat 1's layout, turned counter-clockwise by `rot` radians, a multiple of a quarter turn.
   SubBoard(Stage stage, float rot, int boardid);
   ~SubBoard();
+
+  /// The middle of a cell, of the finish or, at home, of a base spot, in design pixels.
+  [[nodiscard]] static Vec2 designPoint(float rot, int boardid, Cell cell, GridPos spot);
 
   /// A cell outside the grid is logged and lies off screen.
   [[nodiscard]] Vec2 GetPathPosition(int r, int c) const;

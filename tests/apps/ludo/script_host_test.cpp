@@ -52,10 +52,10 @@ std::unique_ptr<Entry> loadEcho(Context& context) {
 
 struct ScriptHostTest : testing::Test {
   /// The output, a message as its text alone and any other line as "key value".
-  std::vector<std::string> run(const std::string& script, const ScriptSettings::Loader& load = loadEcho) {
+  std::vector<std::string> run(const std::string& script, const SessionSettings::Loader& load = loadEcho) {
     std::istringstream input(script);
     std::stringstream output;
-    const ScriptSettings settings{{200, 400}, engine::Folders::besideProgram(dir.path()), 1, load};
+    const SessionSettings settings{{200, 400}, engine::Folders::besideProgram(dir.path()), 1, load};
     ScriptHost(log, settings, output).run(input);
     std::vector<std::string> lines;
     for (std::string text; std::getline(output, text);) {

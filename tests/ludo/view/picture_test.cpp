@@ -77,12 +77,13 @@ TEST_P(PictureTest, TheArtLiesOnTheGeometryInEachSeatsColour) {
     const char* hue = GetParam().hues[seat - 1];
     for (int i = 0; i < kRows * kColumns; ++i) {
       const Pos pos(seat, 1 + i / kColumns, 1 + i % kColumns);
-      const bool coloured = pos.cell() == kStart || pos.cell().isInHomeColumn();
+      const bool coloured = pos.cell().isInHomeColumn();
       for (const Vec2 corner : {Vec2(-15, -15), Vec2(15, 15)}) {
         EXPECT_EQ(picture.hue(design(pos) + corner), coloured ? hue : "pale") << seat << ": " << i;
       }
     }
-    EXPECT_EQ(picture.hue(design({seat, kFinish}) * 1.6F), hue);
+    EXPECT_EQ(picture.hue(design({seat, kStart}) + Vec2(0, 21)), hue) << "the start cell's frame";
+    EXPECT_EQ(picture.hue(design({seat, kFinish}) * 0.7F), hue);
     for (int id = 1; id <= kChessCount; ++id)
       EXPECT_EQ(picture.hue(design({seat, kHome}, id) + Vec2(11, -8)), hue);
   }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/scene/engine.h"
+#include "framework/context.h"
+#include "ludo/match/entry_module.h"
+
+namespace kelsa::ludo {
+
+/// The length of a frame wherever no display sets the pace.
+inline constexpr double kFrameSeconds = 1.0 / 60;
+
+struct SessionSettings {
+  using Loader = std::function<std::unique_ptr<Entry>(Context&)>;
+
+  IVec2 size{720, 1280};
+  engine::Folders folders;
+  std::uint32_t seed = 1;
+  Loader load_bundle = loadEntryModule;
+  Platform platform = Platform::Android;
+};
+
+/// The engine with the game running in it, as every desktop host needs them. Its clock moves only with the
+/// frames it is told to run, so the same calls give the same messages every time. The log outlives it.
+class GameSession : private host::GameApp::Logic {
+ public:
+  /// Hears each message in the middle of the game's call, where it must not call the game back.
+  using Listener = std::function<void(int code, std::string_view text)>;
+
+  /// Starts the game as an Android host would: Initialize, resize, resume. Without a surface it draws
+  /// offscreen.
+  GameSession(Log& log, const SessionSettings& settings, Listener listener,
+              std::shared_ptr<engine::Surface> surface = nullptr);
+
+  void send(std::string_view text) { entry_->OnData(text); }
+  /// A press in the next frame, in pixels from the top-left corner.
+  void tap(Vec2 pixel);
+  /// One frame, without drawing.
+  void step(double seconds = kFrameSeconds);
+  void resize(IVec2 size);
+  void setPaused(bool paused);
+  void abort() { entry_->Abort(); }
+
+  [[nodiscard]] engine::RenderTargetEntity& draw();
+
+  [[nodiscard]] Context& context() { return context_; }
+  [[nodiscard]] std::int64_t frames() const { return frames_; }
+
+ private:
+  void InitFinished(std::string_view /*text*/) override {}
+  void SurfaceUpdated() override {}
+  void SendDataWithCode(int code, std::string_view text) override { listener_(code, text); }
+  void DoTaskInApp(int opid, std::string_view text) override;
+
+  Listener listener_;
+  std::int64_t frames_ = 0;
+  engine::ManualClock clock_;
+  engine::Engine engine_;
+  Context context_;
+  std::unique_ptr<Entry> entry_;
+};
+
+}  // namespace kelsa::ludo

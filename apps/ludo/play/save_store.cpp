@@ -1,0 +1,151 @@
+#include "apps/ludo/play/save_store.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "apps/ludo/play/setup.h"
+#include "ludo/protocol/operation.h"
+
+namespace kelsa::ludo::play {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr int kMostProps = 1000;
+
+void require(bool holds, std::string_view problem) {
+  if (!holds) throw std::runtime_error(std::string(problem));
+}
+
+template <class Value>
+Value oneOf(const json& object, const char* key, std::initializer_list<Value> allowed) {
+  const json& given = object.at(key);
+  const auto* found = std::ranges::find_if(allowed, [&](Value value) { return given == json(value); });
+  require(found != allowed.end(), fmt::format("\"{}\" has an unknown value", key));
+  return *found;
+}
+
+int propCount(const json& seat, const char* key) {
+  const json& count = seat.at(key);
+  require(count.is_number_integer() && count >= 0 && count <= kMostProps,
+          fmt::format("\"{}\" is no count", key));
+  return count.get<int>();
+}
+
+json encode(const SavedMatch& match) {
+  json seats = json::object();
+  for (const auto& [id, seat] : match.table.seats) {
+    seats[std::to_string(id)] = {{"name", seat.name},
+                                 {"diceControls", seat.held(PROP_TYPE_SET_DICE)},
+                                 {"fences", seat.held(PROP_TYPE_SET_OBSTACLE)}};
+  }
+  return {{"mode", match.table.mode},
+          {"game", match.table.game},
+          {"color", match.table.seats.at(kLocalSeat).color},
+          {"seats", seats},
+          {"board", encodeSavedGame(match.board)}};
+}
+
+bool standsOnItsWay(const ChessInfo& chess, int seat) {
+  const Cell cell = chess.pos.cell();
+  return chess.pos.player_id == seat || (cell.isOnGrid() && !cell.isInHomeColumn());
+}
+
+/// The game skips what it cannot read, and would play on without it.
+LocalSnapshot decodeBoard(const std::string& text, Log& log) {
+  const std::optional<LocalSnapshot> board = readSavedGame(text, log);
+  require(board && encodeSavedGame(*board) == text, "\"board\" is not a saved game");
+  const std::vector<LocalSeat>& seats = board->playerInfos;
+  require(seats.size() >= 2 && std::ranges::count(seats, kLocalSeat, &LocalSeat::playerId) == 1,
+          "a seat is missing");
+  require(std::ranges::count(seats, PLAYER_IN_TURN, &LocalSeat::status) == 1, "it is nobody's turn");
+  for (const LocalSeat& seat : seats) {
+    require(!seat.dicenum, "a seat has rolled already");
+    require(std::ranges::equal(seat.chesses, std::array{1, 2, 3, 4}, {}, &ChessInfo::chessId),
+            "a piece is missing");
+    for (const ChessInfo& chess : seat.chesses) {
+      require(standsOnItsWay(chess, seat.playerId), "a piece stands where it cannot be");
+    }
+  }
+  return *board;
+}
+
+SavedMatch decode(const json& saved, Log& log) {
+  SavedMatch match{.table = {.mode = oneOf(saved, "mode", {GAME_VS_COMPUTER, GAME_VS_LOCAL}),
+                             .game = oneOf(saved, "game", {GAME_TYPE_LUDO_CLASSIC, GAME_MAGIC, GAME_QUICK})},
+                   .board = decodeBoard(saved.at("board").get_ref<const std::string&>(), log)};
+  const playercolor color = oneOf(saved, "color", {COLOR_GREEN, COLOR_YELLOW, COLOR_RED, COLOR_BLUE});
+  for (const LocalSeat& seat : match.board.playerInfos) {
+    const json& extras = saved.at("seats").at(std::to_string(seat.playerId));
+    match.table.seats[seat.playerId] = {
+        .who = seat.playerType == GAME_ROLE_COMPUTER ? Who::Computer : Who::Person,
+        .color = colorOf(seat.playerId, color, log),
+        .name = extras.at("name").get<std::string>(),
+        .props = {{PROP_TYPE_SET_DICE, propCount(extras, "diceControls")},
+                  {PROP_TYPE_SET_OBSTACLE, propCount(extras, "fences")}}};
+  }
+  return match;
+}
+
+void replaceFile(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  // Two games may run at once; each has a draft of its own.
+  const fs::path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
+  std::ofstream out(draft, std::ios::binary);
+  out << text << '\n';
+  out.close();
+  std::error_code error = out ? std::error_code() : std::make_error_code(std::errc::io_error);
+  if (!error) fs::rename(draft, file, error);
+  if (!error) return;
+  fs::remove(draft);
+  throw std::system_error(error);
+}
+
+}  // namespace
+
+std::optional<LocalSnapshot> readSavedGame(std::string_view text, Log& log) {
+  const auto operations = readOperations(text, GAME_VS_LOCAL, log);
+  if (!operations || operations->size() != 1) return std::nullopt;
+  const auto* snapshot = std::get_if<LocalSnapshot>(&operations->front().body);
+  return snapshot ? std::optional(*snapshot) : std::nullopt;
+}
+
+void SaveStore::write(const SavedMatch& match) {
+  try {
+    replaceFile(file_, encode(match).dump(2, ' ', false, json::error_handler_t::replace));
+    state_ = State::Written;
+  } catch (const std::exception& error) {
+    if (state_ != State::Failed)
+      log_.ERROR(fmt::format("cannot save the match to {}: {}", file_.string(), error.what()));
+    state_ = State::Failed;
+  }
+}
+
+SavedMatch SaveStore::read() const {
+  std::error_code ignored;
+  if (!fs::exists(file_, ignored))
+    throw std::runtime_error("there is no saved match to resume at " + file_.string());
+  try {
+    std::ifstream in(file_);
+    require(in && fs::is_regular_file(file_), "it cannot be read");
+    const json saved = json::parse(in, nullptr, false);
+    require(saved.is_object(), "it is not a JSON object");
+    return decode(saved, log_);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("the saved match {} is damaged: {}", file_.string(), error.what()));
+  }
+}
+
+void SaveStore::remove() {
+  std::error_code ignored;
+  fs::remove(file_, ignored);
+  state_ = State::Untouched;
+}
+
+}  // namespace kelsa::ludo::play

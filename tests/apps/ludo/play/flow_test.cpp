@@ -1,0 +1,191 @@
+// The host's parts that need no game: the flow against a pretended one, the position and the save store.
+
+#include <fstream>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "apps/ludo/play/layout.h"
+#include "apps/ludo/play/local_match.h"
+#include "apps/ludo/play/wording.h"
+#include "boards.h"
+#include "desktop/sound/sound_system.h"
+#include "ludo/protocol/logic_op.h"
+#include "support/captured_log.h"
+#include "support/temp_dir.h"
+
+namespace kelsa::ludo::play {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct FlowTest : testing::Test {
+  void askToRoll(int seat, const Pieces& pieces = {}) {
+    match.hear(SUB_SEND_JSON_OP, encodeOperations({LogicOp::createRollDiceOp(1, seat, seat, 0, {})}));
+    match.hear(SUB_SEND_SAVE_GAME, encodeSavedGame(matchAt({}, pieces, log, seat).board));
+    sent.clear();
+  }
+
+  /// Lets time pass until the game is told a value.
+  int awaitValue() {
+    for (int i = 0; i < 100 && sent.empty(); ++i) match.update(0.05);
+    return json::parse(sent.at(0))[0]["extInfo"]["diceNum"];
+  }
+
+  test::CapturedLog log;
+  engine::FileSystem files{log, engine::Folders::besideProgram({})};
+  engine::ManualClock clock;
+  desktop::SoundSystem sound{log, files, clock, desktop::AudioOutput::Silent};
+  Jukebox jukebox{sound};
+  std::vector<std::string> sent;
+  std::vector<Vec2> taps;
+  LocalMatch match{
+      newTable({}, log),
+      std::nullopt,
+      {log, jukebox, [this](auto text) { sent.emplace_back(text); }, [this](Vec2 at) { taps.push_back(at); }},
+      nullptr,
+      5};
+  const Table& table = match.table();
+};
+
+TEST_F(FlowTest, TheDieWaitsForAPersonAndAUselessValueStaysUp) {
+  askToRoll(3);
+  match.click(layout::die(4));
+  match.update(60);
+  EXPECT_THAT(hint(table), testing::StartsWith("Roll"));
+
+  match.key(' ');
+  match.update(kRollSeconds);
+  ASSERT_EQ(table.outcome, Outcome::NeedsSix);
+  match.key(' ');
+  match.update(0.9);
+  EXPECT_THAT(sent, IsEmpty());
+  EXPECT_EQ(hint(table), "You need a six to bring a piece out");
+  EXPECT_EQ(awaitValue(), table.die);
+}
+
+TEST_F(FlowTest, AComputerRollsAfterABeatAndNobodyCanPlayForIt) {
+  askToRoll(1, {{1, {{1, 1, 3}}}});
+  match.key(' ');
+  match.click(layout::die(1));
+  match.update(0.1);
+  EXPECT_EQ(table.phase, Phase::ToRoll);
+  awaitValue();
+  EXPECT_EQ(hint(table), "Red is moving");
+  match.click({0, 0});
+  EXPECT_THAT(taps, IsEmpty());
+}
+
+TEST_F(FlowTest, TheDieIsFairWhateverTheGameAsksFor) {
+  std::map<int, int> counts;
+  for (int i = 0; i < 600; ++i) {
+    askToRoll(3);
+    match.hear(SUB_SEND_JSON_OP, encodeRollRequest(3, 3, 4));
+    match.key(' ');
+    ++counts[awaitValue()];
+  }
+  for (int value = 1; value <= kSix; ++value) EXPECT_NEAR(counts[value], 100, 30) << value;
+}
+
+TEST_F(FlowTest, EverySoundCanBeHeardAndALoopLastsUntilItIsStopped) {
+  using namespace voice;
+  const auto volumeAfter = [&](double seconds) {
+    clock.advance(seconds);
+    return sound.GetVolume(0);
+  };
+  for (const std::string_view id :
+       {VOICE_FLY, VOICE_MOVING, VOICE_HIT, VOICE_BACK, VOICE_BACK_END, VOICE_DOUBLE, VOICE_END,
+        VOICE_GET_PROP, VOICE_USE_PROP, VOICE_SET_OBSTACLE, VOICE_OBSTACLE_DETERMINE, VOICE_OBSTACLE_CANCEL,
+        VOICE_OBSTACLE_STOP, cue::kRoll, cue::kSix, cue::kYourTurn, cue::kWin, cue::kGameOver}) {
+    match.hear(SUB_PLAY_SOUND, fmt::format(R"({{"loop":0,"path":{}}})", id));
+    EXPECT_GT(volumeAfter(0.05), 0.03) << id;
+    EXPECT_EQ(volumeAfter(3), 0) << id;
+  }
+  match.hear(SUB_PLAY_SOUND, R"({"loop":-1,"path":back})");
+  EXPECT_GT(volumeAfter(30), 0.01);
+  match.hear(SUB_STOP_SOUND, R"({"path":back})");
+  EXPECT_EQ(volumeAfter(0.1), 0);
+}
+
+TEST(PositionTest, TellsWhatARollAllows) {
+  const Pos finish{3, kFinish};
+  const struct {
+    std::vector<Pos> pieces;
+    int value, sixes;
+    Outcome expected;
+  } cases[] = {
+      {{}, 5, 0, Outcome::NeedsSix},
+      {{}, 6, 1, Outcome::Choice},
+      {{}, 6, 2, Outcome::ThirdSix},
+      {{finish, finish, finish}, 6, 0, Outcome::OneMove},
+      {{{3, 2, 5}}, 3, 0, Outcome::NoMove},
+      {{{3, 1, 3}, {3, 1, 3}}, 2, 0, Outcome::OneMove},
+      {{{3, 1, 3}, {3, 1, 4}}, 2, 0, Outcome::Choice},
+  };
+  test::CapturedLog log;
+  for (const auto& [pieces, value, sixes, expected] : cases) {
+    LocalSnapshot board = matchAt({}, {{3, pieces}}, log).board;
+    board.playerInfos[2].sixNumber = sixes;
+    EXPECT_EQ(Position(board, GAME_TYPE_LUDO_CLASSIC, log).outcome(value), expected)
+        << pieces.size() << ' ' << value;
+  }
+}
+
+TEST(PositionTest, RanksUnfinishedSeatsByHowFarTheyHaveCome) {
+  test::CapturedLog log;
+  const SavedMatch match = matchAt({}, {{1, {{1, 1, 3}}}, {3, {{1, 1, 3}}}, {4, {{4, kFinish}}}}, log);
+  EXPECT_THAT(Position(match.board, GAME_QUICK, log).standings({2}), ElementsAre(2, 4, 3, 1));
+}
+
+struct SaveStoreTest : testing::Test {
+  std::string content() const {
+    std::ifstream file(store.file());
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+  test::CapturedLog log;
+  test::TempDir dir;
+  SaveStore store{dir.path(), log};
+  SavedMatch match = matchAt({.players = 2}, {{3, {{1, 3, 4}}}}, log);
+};
+
+TEST_F(SaveStoreTest, ADamagedSaveIsNamedAndKept) {
+  store.write(match);
+  const std::string good = content();
+  const auto with = [&](const std::string& from, const std::string& to) {
+    return std::string(good).replace(good.find(from), from.size(), to);
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "not a JSON object"},
+      {good.substr(0, good.size() / 2), "not a JSON object"},
+      {"{}", "mode"},
+      {with(R"("game": 1)", R"("game": 9)"), "\"game\""},
+      {with(R"("fences": 0)", R"("fences": -1)"), "\"fences\""},
+      {with(R"(\"y\":4)", R"(\"y\":44)"), "\"board\""},
+      {with(R"(\"x\":3)", R"(\"x\":2)"), "cannot be"},
+      {with(R"("2": {)", R"("4": {)"), "'2'"},
+  };
+  for (const auto& [text, reason] : cases) {
+    dir.write(store.file().filename(), text);
+    EXPECT_THAT([&] { (void)store.read(); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr(store.file().string() + " is damaged"), HasSubstr(reason))));
+    EXPECT_EQ(content(), text);
+  }
+}
+
+TEST_F(SaveStoreTest, AFailingDiskIsToldOfOnceAndLeavesNoDraft) {
+  std::filesystem::create_directories(store.file() / "in the way");
+  store.write(match);
+  store.write(match);
+  EXPECT_FALSE(store.holdsMatch());
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot save the match")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace kelsa::ludo::play
