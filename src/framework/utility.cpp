@@ -22,10 +22,6 @@ std::optional<float> parseNumber(const std::string& text) {
 
 }  // namespace
 
-std::string numberText(double number) {
-  return fmt::format("{:.14g}", number);
-}
-
 std::optional<std::vector<std::string>> getCharList(std::optional<double> num) {
   if (!num) return std::nullopt;
   std::vector<std::string> characters;

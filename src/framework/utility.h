@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/number_text.h"
 
 namespace kelsa {
-
-/// A number with up to 14 significant digits; a whole one has no decimal point.
-[[nodiscard]] std::string numberText(double number);
 
 /// The characters of the number's text.
 [[nodiscard]] std::optional<std::vector<std::string>> getCharList(std::optional<double> num);

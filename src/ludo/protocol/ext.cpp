@@ -1,7 +1,8 @@
 #include "ludo/protocol/ext.h"
 
-#include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/number_text.h"
 
 namespace kelsa::ludo {
 
@@ -20,17 +21,13 @@ void Ext::setText(std::string_view key, std::string_view value) {
 }
 
 void Ext::setDecimal(std::string_view key, double value) {
-  setText(key, decimalText(value));
+  setText(key, numberText(value));
 }
 
 nlohmann::json Ext::toJson() const {
   nlohmann::json object = nlohmann::json::object();
   for (const auto& [key, text] : encoded_) object[key] = nlohmann::json::parse(text);
   return object;
-}
-
-std::string decimalText(double value) {
-  return fmt::format("{:.14g}", value);
 }
 
 }  // namespace kelsa::ludo

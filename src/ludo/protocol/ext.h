@@ -31,7 +31,4 @@ class Ext {
   std::map<std::string, std::string, std::less<>> encoded_;
 };
 
-/// Up to 14 significant digits, and no decimal point for a whole number.
-[[nodiscard]] std::string decimalText(double value);
-
 }  // namespace kelsa::ludo

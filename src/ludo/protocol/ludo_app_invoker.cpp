@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "ludo/protocol/ext.h"
+#include "engine/core/number_text.h"
 #include "ludo/protocol/logic_constants.h"
 
 namespace kelsa::ludo {
@@ -25,7 +25,7 @@ void LudoAppInvoker::gameOver() const {
 }
 
 void LudoAppInvoker::reportFps(double fps) const {
-  send("", "reportFps", SUB_SEND_JSON_FPS, decimalText(fps));
+  send("", "reportFps", SUB_SEND_JSON_FPS, numberText(fps));
 }
 
 // Hosts read the sound id without quotation marks, so the two sound texts are not strict JSON.

@@ -66,8 +66,8 @@ struct ExitGame {
 /// A seat uses a fence.
 struct UseTool {
   int playerId = 1;
-  std::optional<Pos>
-      cell;  ///< Absent when the seat is about to choose one, as it always is in a local match.
+  /// Absent when the seat is about to choose one, as it always is in a local match.
+  std::optional<Pos> cell;
 };
 
 struct GenTool {

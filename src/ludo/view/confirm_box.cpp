@@ -9,9 +9,15 @@ namespace kelsa::ludo {
 namespace {
 
 // In design pixels.
-constexpr Vec2 kHalfBox{60, 27};
-constexpr float kHalfButton = 27;
-constexpr float kHalfBoard = 363;
+constexpr float kuangWid = 120;
+constexpr float kuangHei = 54;
+constexpr float btnCancelWid = 54;
+constexpr float btnSureWid = btnCancelWid;
+constexpr float qipanWid = 726;
+
+constexpr Vec2 kHalfBox{kuangWid / 2, kuangHei / 2};
+constexpr float kHalfButton = btnSureWid / 2;
+constexpr float kHalfBoard = qipanWid / 2;
 
 Vec2 boxCentre(Vec2 cell_centre, bool flip, float scale) {
   const float reach = (kHalfBoard - kHalfBox.x) * scale;

@@ -116,6 +116,7 @@ class Drawer final : private GameCallback {
   void onPathClick(Pos pos) override;
   void onPropsConfirmClick(proptype type, Pos pos, int rst) override;
   void onDiceSelected(int dice_num) override;
+  void onReset() override;
 
   void startWalk(int player_id, int chess_id, const Walk& cells);
   void continueWalk();

@@ -143,4 +143,10 @@ void Drawer::onMoveChessAnimateFinish(int player_id, int chess_id) {
   controller_->onMoveChessAnimateFinish(player_id, chess_id);
 }
 
+void Drawer::onReset() {
+  // The host loops the sound of a walk home until it is told to stop, also into the next match.
+  if (walk_ && !playAnimation_) appinvoker_.stopSound(voice::VOICE_BACK);
+  walk_.reset();
+}
+
 }  // namespace kelsa::ludo

@@ -23,6 +23,9 @@ class GameCallback {
   /// `rst` is 1 for sure and 0 for cancel.
   virtual void onPropsConfirmClick(proptype type, Pos pos, int rst) = 0;
   virtual void onDiceSelected(int dice_num) = 0;
+
+  /// From `reset`: the running animations are given up, and this is the last report.
+  virtual void onReset() = 0;
 };
 
 }  // namespace kelsa::ludo

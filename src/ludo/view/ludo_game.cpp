@@ -37,6 +37,7 @@ void LudoGame::Update(double dt) {
 }
 
 void LudoGame::reset() {
+  if (GameCallback* listener = callback()) listener->onReset();
   callbacks_ = {};
   awaited_ = {};
   if (!scene_) return;

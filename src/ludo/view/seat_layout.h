@@ -20,8 +20,8 @@ struct SeatLayout {
   float path_angle;
   Vec2 name;
   std::string_view barrier_opening;
-  std::array<std::string_view, kChessCount>
-      corner_marks;  ///< Where each chessman's base spot lies on screen.
+  /// Where each chessman's base spot lies on screen.
+  std::array<std::string_view, kChessCount> corner_marks;
 };
 
 inline constexpr std::array<SeatLayout, kSeatCount> kSeatLayouts{{

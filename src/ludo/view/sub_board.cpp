@@ -10,8 +10,8 @@
 namespace kelsa::ludo {
 namespace {
 
-constexpr Vec2 kPathOrigin{-384, 96};
-constexpr Vec2 kFinalPoint{-39.2F, 0};
+constexpr Vec2 kPathOrigin{SubBoard::beginx, SubBoard::beginy};
+constexpr Vec2 kFinalPoint{SubBoard::finalx, SubBoard::finaly};
 
 Vec2 gridStep(int r, int c) {
   return {c, -r};

@@ -26,13 +26,19 @@ class SubBoard {
   [[nodiscard]] Vec2 GetFinalPoint() const { return finalpoint_; }
   [[nodiscard]] Vec2 baseCentre() const { return (GetBasePosition(1, 1) + GetBasePosition(2, 2)) / 2.0F; }
 
-  static constexpr int GetPathRowCount() { return kRows; }
-  static constexpr int GetPathColumnCount() { return kColumns; }
-  static constexpr int GetBaseRowCount() { return 2; }
-  static constexpr int GetBaseColumnCount() { return 2; }
-  /// In design pixels.
-  static constexpr Vec2 GetBaseOffset() { return {-362.3F, 370.3F}; }
-  static constexpr float GetBaseCellSize() { return 84; }
+  // Seat 1's layout, in design pixels. Each grid begins at its row 0 and column 0.
+  static constexpr int pathrow = kRows, pathcolumn = kColumns;
+  static constexpr float beginx = -384, beginy = 96;
+  static constexpr int baserow = 2, basecolumn = 2;
+  static constexpr float basebeginx = -362.3F, basebeginy = 370.3F, basestepoffset = 84;
+  static constexpr float finalx = -39.2F, finaly = 0;
+
+  static constexpr int GetPathRowCount() { return pathrow; }
+  static constexpr int GetPathColumnCount() { return pathcolumn; }
+  static constexpr int GetBaseRowCount() { return baserow; }
+  static constexpr int GetBaseColumnCount() { return basecolumn; }
+  static constexpr Vec2 GetBaseOffset() { return {basebeginx, basebeginy}; }
+  static constexpr float GetBaseCellSize() { return basestepoffset; }
 
   // Cells outside the grid are ignored.
   void HighlightCell(int r, int c);
@@ -55,7 +61,7 @@ class SubBoard {
 
   Stage stage_;
   std::array<PathCell, kRows * kColumns> path_;  ///< Row by row.
-  std::array<std::array<Vec2, 2>, 2> basepoint_{};
+  std::array<std::array<Vec2, basecolumn>, baserow> basepoint_{};
   Vec2 finalpoint_{};
 };
 

@@ -58,6 +58,13 @@ TEST_F(DrawerTest, ACaptureFallsWalksHomeAndCries) {
   EXPECT_EQ(settle(), Events{"cried 4-3"});
 }
 
+TEST_F(DrawerTest, AResetStopsTheSoundOfAWalkHome) {
+  place(4, 3, {1, 1, 4});
+  drawer.moveChessBack(4, 3, match.player(4).moveChessBack(3));
+  game.reset();
+  EXPECT_EQ(settle(), (Events{"loop back", "stop back"}));
+}
+
 class FenceTest : public ViewTest {
  protected:
   static constexpr Pos kFence{1, 1, 5};

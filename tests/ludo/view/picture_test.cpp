@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 
 #include "engine/scene/render_component.h"
+#include "engine/text/text_set.h"
+#include "framework/sprites/base_image_node.h"
 #include "ludo/view/view_test.h"
 
 namespace kelsa::ludo {
@@ -128,7 +130,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, PictureTest,
                                          Screen{
                                              {1080, 2340}, COLOR_RED, {"green", "yellow", "red", "blue"}}));
 
-using AnimationTest = ViewTest;
+/// Only as high as the board, since drawing is most of these tests' time.
+class AnimationTest : public ViewTest {
+ protected:
+  AnimationTest() : ViewTest(800) {}
+};
 
 TEST_F(AnimationTest, OneShotsShowAndLeaveNoTrace) {
   place(1, 1, {1, 1, 4});
@@ -192,6 +198,43 @@ TEST_F(AnimationTest, AHopLeavesTheGroundAndALowerChessmanStandsInFront) {
   drawer.doMoveChess(match.player(1), 2, 3);
   frame(19);
   EXPECT_EQ(Picture(*this, "hop").hue(*game.chessPosition(1, 2) + Vec2(5, 54)), "red");
+}
+
+TEST_F(AnimationTest, EachCornerMarkLiesOnItsChessmansSpot) {
+  const Picture rest(*this);
+  for (int id = 1; id <= kChessCount; ++id) {
+    for (int seat = 1; seat <= kSeatCount; ++seat) {
+      game.noticePlayerChessBeHit(seat, id);
+      frame(20);
+    }
+    const Picture marked(*this);
+    for (int seat = 1; seat <= kSeatCount; ++seat) {
+      EXPECT_GT(marked.changes(rest, game.cellPosition({seat, kHome}, id), 36), 60) << seat << "-" << id;
+    }
+  }
+}
+
+TEST_F(AnimationTest, ALandingLeavesAPuffForAMoment) {
+  constexpr Vec2 kPassed{-192, 48};
+  place(1, 1, {1, 1, 3});
+  const Picture before(*this);
+  drawer.doMoveChess(match.player(1), 1, 4);
+  frame(32);
+  EXPECT_GT(Picture(*this, "puff").changes(before, kPassed + Vec2(-12, 0), 9), 10);
+  frame(8);
+  EXPECT_EQ(Picture(*this).changes(before, kPassed + Vec2(-12, 0), 9), 0);
+}
+
+TEST_F(AnimationTest, TheResourcesThatTheBoardDoesNotUseLoadToo) {
+  const Picture before(*this);
+  BaseImageNode shadow(context);
+  shadow.CreateResource(std::string(LudoDefined::props.diceagain), false,
+                        std::string(LudoDefined::shadowmatrial));
+  shadow.SetLocalPosition(Vec3(-192, 48, 0));
+  EXPECT_NEAR(Picture(*this).at({-192, 48}).r, before.at({-192, 48}).r * 0.6, 2);
+
+  engine::TextSetEntity font(log, context.core.files, std::string(LudoDefined::font.default_font));
+  EXPECT_GT(font.GetText(font.InsertString("A"), Vec2(22), false, false).GetGlyphList().at(0).size.x, 0);
 }
 
 TEST_F(AnimationTest, NodesShareTheirImages) {

@@ -16,7 +16,7 @@ MATCHER_P2(IsAt, x, y, "") {
 /// A table at the design width, where board space is design pixels. No test may leave an error in the log.
 class ViewTest : public testing::Test, protected test::LudoTable {
  protected:
-  ViewTest() { open({750, 1700}); }
+  explicit ViewTest(int height = 1700) { open({750, height}); }
   ~ViewTest() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
 };
 
