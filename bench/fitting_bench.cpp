@@ -3,14 +3,15 @@
 #include <Eigen/LU>
 #include <benchmark/benchmark.h>
 
-#include "fitting/node_residual.h"
 #include "fitting/nodes/arithmetic.h"
 #include "support/body.h"
+#include "support/node_residual.h"
 
 namespace kelsa::fitting {
 namespace {
 
 using test::kBodyJoints;
+using test::nodeResidual;
 
 /// Whole solves from the rest pose, reported per iteration: 48 image residuals and the 72 variables
 /// themselves.

@@ -1,5 +1,6 @@
 #include "apps/effects/face_command.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "apps/effects/studio.h"
@@ -27,6 +28,7 @@ EffectConfig parseLevels(const std::vector<std::string>& levels) {
 
 void runFace(CommandLog& log, const FaceOptions& options) {
   const EffectConfig config = parseLevels(options.levels);
+  log.require(!std::isnan(options.quad.value_or(0)), "--quad is not a number");
   Studio studio(log, options.input);
   basedetect& detector = studio.startCamera();
   detector.SetDebugPointShow(false);

@@ -13,6 +13,7 @@
 #include "apps/effects/model_command.h"
 #include "apps/effects/particles_command.h"
 #include "behavior/runtime/self_check.h"
+#include "desktop/vision/capture.h"
 #include "effects/module_table.h"
 
 namespace kelsa::desktop {
@@ -137,5 +138,6 @@ void run(CommandLog& log, int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace kelsa::desktop;
+  silenceVideoLibraries();
   return runCommand(std::cerr, [&](CommandLog& log) { run(log, argc, argv); });
 }

@@ -20,9 +20,9 @@ constexpr Vec4 kBackground{0.93F, 0.92F, 0.9F, 1.0F};
 constexpr float kFieldOfView = glm::radians(26.0F);
 
 /// Lights and a camera around a box, on a floor that shows only shadows.
-class Studio {
+class Lighting {
  public:
-  Studio(Context& context, const Box& box)
+  Lighting(Context& context, const Box& box)
       : ambient_(context, LightType::LT_AMBIENT),
         key_(context, LightType::LT_DIRECTIONAL),
         fill_(context, LightType::LT_DIRECTIONAL),
@@ -116,7 +116,7 @@ void runModel(CommandLog& log, const ModelOptions& options) {
               "cannot load " + options.folder);
   checkModel(log, *model, options);
   model->Reset(options.frame);
-  const Studio studio(host.context, model->GetBindBox());
+  const Lighting lighting(host.context, model->GetBindBox());
   host.savePng(host.drawScreen(), options.output);
 }
 

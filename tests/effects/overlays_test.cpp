@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "effects/pass.h"
 #include "effects/post/glyph_expression.h"
 #include "effects/post/glyph_layout.h"
 #include "effects/studio.h"
@@ -37,6 +38,9 @@ TEST_F(ClipArt, EachModeScalesForTheView) {
   show(solidImage({50, 200}, kBlack));
   draw();
   EXPECT_EQ(scale(), Vec2(4, 1));
+  set(art, {{"clipartConfig", R"({"size":[0,0],"transform":"pixel"})"s}});
+  draw();
+  EXPECT_EQ(scale(), Vec2(0)) << "a picture may shrink to nothing";
 }
 
 TEST_F(ClipArt, BlendsUprightAndKeepsTheLastGoodConfiguration) {
@@ -56,6 +60,7 @@ TEST_F(ClipArt, BlendsUprightAndKeepsTheLastGoodConfiguration) {
   EXPECT_EQ(pixelAt(screened, 15, 5), (Rgba{255, 102, 102, 255}));
   EXPECT_EQ(pixelAt(screened, 25, 15), kGrey);
 
+  const auto objects = art->post->GetRenderObject();
   for (const std::string bad : {"", "{", "null", "[]", "{}", R"({"size":[1]})", R"({"size":["a",2]})",
                                 R"({"size":[0,4],"transform":"fit"})"}) {
     SCOPED_TRACE(bad);
@@ -63,6 +68,20 @@ TEST_F(ClipArt, BlendsUprightAndKeepsTheLastGoodConfiguration) {
     draw();
     EXPECT_EQ(draw(), screened);
     expectError("clipartConfig");
+  }
+  EXPECT_EQ(art->post->GetRenderObject(), objects);
+}
+
+TEST_F(ClipArt, ItAndTheGlyphAtlasAreSentOnlyWhenTheyChange) {
+  const std::string cases[][3] = {{"clipart", "clipartTexture", "clipart_transform"},
+                                  {"glyph", "glyphTexture", "glyph"}};
+  for (const auto& [module, field, material] : cases) {
+    const Effect effect = attach("posteffect/" + module);
+    effect->RegisterParameter("TEXTURE_DIFFUSE", effectMaterial(material));
+    EXPECT_TRUE((*effect)["TEXTURE_DIFFUSE"](textureOf(solidImage({1, 1}, kRed))));
+    EXPECT_EQ(pixelAt(draw(), 5, 5), kRed) << module;
+    set(effect, {{field, textureOf(solidImage({1, 1}, kBlue))}});
+    EXPECT_EQ(pixelAt(draw(), 5, 5), kBlue) << module;
   }
 }
 

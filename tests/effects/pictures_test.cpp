@@ -203,6 +203,21 @@ TEST_F(Pictures, TheBlurKeepsBrightnessAndItsDirection) {
   EXPECT_EQ(red(upright, 48, 40), 0);
 }
 
+TEST_F(Pictures, TransparentPixelsDoNotDarkenWhatIsSmearedOverThem) {
+  show(paintImage({96, 96}, [](int x, int) { return x >= 72 ? kWhite : Rgba{}; }));
+  const std::pair<std::string, Settings> cases[] = {{"posteffect/fastblur", {{"Blurriness", 12.0}}},
+                                                    {"posteffect/radialblur", {{"BlurScale", 300.0}}},
+                                                    {"filter/radialblur", {{"SPACE", 0.06}}},
+                                                    {"filter/fainted", {}},
+                                                    {"filter/soulhit", {{"COUNT", 2.0}}}};
+  for (const auto& [module, settings] : cases) {
+    const Rgba rim = pixelAt(through(module, settings), 75, 48);
+    EXPECT_LT(rim[3], 215) << module;
+    // Interpolation between two texels still mixes in a little black.
+    EXPECT_GT(rim[0], 215) << module;
+  }
+}
+
 TEST_F(Pictures, BloomGlowsAroundLightsAndMostlySideways) {
   show(paintImage({128, 128}, [](int x, int y) {
     return std::abs(x - 63.5) < 12 && std::abs(y - 63.5) < 12 ? Rgba{240, 235, 220, 255}

@@ -2,7 +2,6 @@
 #include <numbers>
 #include <numeric>
 
-#include "fitting/node_residual.h"
 #include "fitting/nodes/arithmetic.h"
 #include "fitting/nodes/measurement.h"
 #include "fitting/nodes/mix_gauss.h"
@@ -10,11 +9,13 @@
 #include "matchers.h"
 #include "prior_fixture.h"
 #include "support/body.h"
+#include "support/node_residual.h"
 
 namespace kelsa::fitting {
 namespace {
 
 using Point = const Tensor&;
+using test::nodeResidual;
 using testing::ElementsAre;
 using testing::HasSubstr;
 constexpr double kTwoPi = 2 * std::numbers::pi;

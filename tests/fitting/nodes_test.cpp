@@ -267,6 +267,36 @@ TEST(Nodes, DenseBuildingBlocksAgreeWithTheNodes) {
               IsNear(node<SignedSqrt>(robust)->D2(rotations).matrix()));
 }
 
+TEST(Nodes, ProjectionGivesItsJacobianAtTheLastOrAtOtherPoints) {
+  const Tensor near = Tensor::matrix({{0.1, 0.2, 2}});
+  CameraVeiwProj camera(500, 520, 320, 240, leaf(2 * near));
+  EXPECT_THAT([&] { (void)camera.DXYZ_Proj(); }, Fails("expected shape [N x 3]"));
+  const Tensor slopes = Tensor::matrix({{250, 0, -12.5}, {0, 260, -26}});
+  camera.R();
+  EXPECT_THAT(camera.DXYZ_Proj(near), IsNear(slopes));
+  EXPECT_THAT(camera.DXYZ_Proj(), IsNear(slopes / 2));
+  camera.Proj(near);
+  EXPECT_THAT(camera.DXYZ_Proj(), IsNear(slopes));
+  EXPECT_THAT(camera.Derivative(1).matrix(), IsNear(slopes / 2)) << "the node keeps to its operand";
+
+  Tensor target({2, 3}, 1.0);
+  CameraVeiwProj::FillDiag(Tensor::vector({7, 8}), 1, 2, target);
+  EXPECT_EQ(target, Tensor::matrix({{1, 7, 1}, {1, 1, 8}}));
+  EXPECT_THAT([&] { CameraVeiwProj::FillDiag(Tensor({2}), 2, 1, target); }, Fails("outside shape [2 x 3]"));
+}
+
+TEST(Nodes, ASkeletonTakesAnotherParentTableUnlessItIsBroken) {
+  const Node bones = leaf(Tensor::matrix({{1, 0, 0}, {0, 2, 0}}));
+  const Node stack = node<TransFormMat>(leaf(Tensor({2, 3})), bones);
+  ToPoseList joints(stack, {0, 1});
+  EXPECT_EQ(joints.R(), Tensor::matrix({{1, 0, 0}, {1, 2, 0}}));
+  joints.V(stack, {2, 0});
+  EXPECT_THAT([&] { joints.V(bones, {2, 1}); }, Fails("cycle"));
+  EXPECT_EQ(joints.R(), Tensor::matrix({{1, 2, 0}, {0, 2, 0}}));
+  EXPECT_TRUE(joints.HasParamForD(1, {bones->R(), stack->R()}));
+  EXPECT_FALSE(joints.HasParamForD(1, {bones->R()}));
+}
+
 TEST(Rodrigues, DecomposeUndoesEveryTurn) {
   const auto matrixOf = [](const Tensor& turn) { return Tensor(node<Rodrigues>(leaf(turn))->R()); };
   for (const Tensor& axis :

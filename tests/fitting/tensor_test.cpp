@@ -89,11 +89,11 @@ TEST(LinearAlgebra, KronAndNorms) {
   EXPECT_DOUBLE_EQ(norm(Tensor::vector({1e-40, -1e-40}), 10), 1e-40 * std::pow(2, 0.1));
 }
 
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 
 TEST(OneEuro, CutoffRisesWithSpeed) {
-  EXPECT_DOUBLE_EQ(oneeurofilter(0, 0).filter(1 / (2 * kPi), 1), 0.5);
-  EXPECT_DOUBLE_EQ(oneeurofilter(0, 0, 0, 1, 1).filter(1 / (2 * kPi), 1), (1 + kPi) / (2 + kPi));
+  EXPECT_DOUBLE_EQ(oneeurofilter(0, 0).filter(1 / (2 * pi), 1), 0.5);
+  EXPECT_DOUBLE_EQ(oneeurofilter(0, 0, 0, 1, 1).filter(1 / (2 * pi), 1), (1 + pi) / (2 + pi));
   EXPECT_EQ(oneeurofilter(0, 0.1).filter(0.03, 0.1), 0.1);
 }
 

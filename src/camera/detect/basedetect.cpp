@@ -40,6 +40,7 @@ void basedetect::UpdateKeypoints(int idx, std::span<const FramePoint> points) {
 void basedetect::ActiveActions(const std::vector<defined::triggerType>& actions) {
   if (!hostTakesActions()) return;
   std::vector<int> codes;
+  codes.reserve(actions.size());
   for (const defined::triggerType action : actions) codes.push_back(static_cast<int>(action));
   context_.host.vision.AI->ActiveActions(codes);
 }

@@ -12,7 +12,7 @@ namespace kelsa {
 template <class Worker>
 class SegWrapper : public Segmenter {
  public:
-  using SegCls = Worker;
+  using GetSegCls = Worker;
 
   void SetType(SegCode type) { worker_.SetType(type); }
 

@@ -1,6 +1,8 @@
 #include "desktop/vision/capture.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -68,17 +70,19 @@ class DeviceCapture : public host::CameraCapture {
   std::jthread reader_;  // Last, so that it ends first.
 };
 
+// By its first bytes, since a video may be far too large to read whole.
+bool isPngOrJpeg(const std::filesystem::path& file) {
+  std::string start(4, '\0');
+  std::ifstream(file, std::ios::binary).read(start.data(), std::ssize(start));
+  return start == "\x89PNG" || start.starts_with("\xFF\xD8\xFF");
+}
+
 class FileCapture : public host::CameraCapture {
  public:
   FileCapture(const engine::Core& core, std::string path) : core_(core), path_(std::move(path)) {}
 
   bool Open(IVec2 /*resolution*/, int /*device*/) override {
-    // OpenCV would take other names for network addresses or pipelines.
-    if (core_.files.isFileExist(path_)) {
-      current_ = readStill();
-      if (!current_) current_ = rewind();
-    }
-    if (!current_) core_.log.ERROR(path_ + ": not a readable picture or video");
+    current_ = firstFrame();
     const double fps = video_.get(cv::CAP_PROP_FPS);
     period_ = 1 / (fps >= 1 && fps <= 1000 ? fps : 30);
     due_.reset();
@@ -102,22 +106,38 @@ class FileCapture : public host::CameraCapture {
   [[nodiscard]] host::Frame frame() const override { return current_; }
 
  private:
+  // Null with an error line.
+  host::Frame firstFrame() {
+    // OpenCV would take other names for network addresses or pipelines.
+    if (core_.files.isFileExist(path_)) {
+      file_ = std::filesystem::absolute(*core_.files.PathAssembly(path_));
+      if (isPngOrJpeg(file_)) return readStill();
+      if (host::Frame first = rewind()) return first;
+    }
+    core_.log.ERROR(path_ + ": not a readable picture or video");
+    return nullptr;
+  }
+
   [[nodiscard]] host::Frame readStill() const {
     try {
       return std::make_shared<TextureStream>(engine::readImage(core_.files, path_));
-    } catch (const engine::ResourceError&) {
+    } catch (const engine::ResourceError& error) {
+      core_.log.ERROR(error.what());
       return nullptr;
     }
   }
 
   // Opened again, since not every format can seek.
   host::Frame rewind() {
-    const auto file = std::filesystem::absolute(*core_.files.PathAssembly(path_));
-    return video_.open(file.string(), cv::CAP_FFMPEG) ? readFrame(video_) : nullptr;
+    if (!video_.open(file_.string(), cv::CAP_FFMPEG)) return nullptr;
+    // FFmpeg would play a text file as the picture of a terminal.
+    const bool is_text = video_.get(cv::CAP_PROP_FOURCC) == cv::VideoWriter::fourcc('a', 'n', 's', 'i');
+    return is_text ? nullptr : readFrame(video_);
   }
 
   const engine::Core& core_;
   std::string path_;
+  std::filesystem::path file_;
   cv::VideoCapture video_;
   host::Frame current_;
   double period_ = 0;
@@ -134,9 +154,12 @@ std::optional<int> deviceNumber(std::string_view source) {
 
 }  // namespace
 
-std::unique_ptr<host::CameraCapture> makeCapture(const engine::Core& core, const std::string& source) {
-  // Failures are reported through our own log.
+void silenceVideoLibraries() {
   cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
+  setenv("OPENCV_FFMPEG_LOGLEVEL", "-8", /*replace=*/0);  // FFmpeg's "quiet"; OpenCV has no call for it.
+}
+
+std::unique_ptr<host::CameraCapture> makeCapture(const engine::Core& core, const std::string& source) {
   const std::optional<int> device = deviceNumber(source);
   if (device || source.empty()) return std::make_unique<DeviceCapture>(device);
   return std::make_unique<FileCapture>(core, source);

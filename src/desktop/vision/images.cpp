@@ -101,6 +101,7 @@ class Seeder {
 
   void fill(const std::vector<Vec2>& pixels, int label) const {
     std::vector<cv::Point> points;
+    points.reserve(pixels.size());
     for (const Vec2 pixel : pixels)
       points.emplace_back(cvFloor(pixel.x * scale_.x), cvFloor(pixel.y * scale_.y));
     std::vector<cv::Point> hull;
@@ -129,22 +130,27 @@ void seedUpperBody(const std::vector<Seeder>& persons) {
   }
 }
 
-constexpr Vec2 kCrown{0.0F, -1.4F};
-
-// A crown that has the colour of the skin between the eyes is bald.
-bool showsHair(const Seeder& person, const cv::Mat& rgb) {
+// A place that is surely hair: the crown or, in a close-up that cuts it off, the highest place in view above
+// the forehead. Nothing when that has the colour of the skin between the eyes.
+std::optional<Vec2> sureHair(const Seeder& person, const cv::Mat& rgb) {
   constexpr double kSkinTolerance = 45;
-  const auto crown = person.colorAt(rgb, kCrown);
   const auto skin = person.colorAt(rgb, {0.0F, -0.1F});
-  return crown && skin && cv::norm(*crown - *skin) > kSkinTolerance;
+  if (!skin) return std::nullopt;
+  for (const float height : {1.4F, 1.2F, 1.0F, 0.8F}) {
+    const Vec2 place(0.0F, -height);
+    if (const auto color = person.colorAt(rgb, place))
+      return cv::norm(*color - *skin) > kSkinTolerance ? std::optional(place) : std::nullopt;
+  }
+  return std::nullopt;
 }
 
 void seedHair(const std::vector<Seeder>& persons, const cv::Mat& rgb) {
   for (const Seeder& person : persons) person.ellipse({0.0F, 0.0F}, {2.2F, 2.7F}, cv::GC_PR_BGD);
   for (const Seeder& person : persons) {
-    if (!showsHair(person, rgb)) continue;
+    const std::optional<Vec2> hair = sureHair(person, rgb);
+    if (!hair) continue;
     person.ellipse({0.0F, -0.1F}, {1.7F, 2.1F}, cv::GC_PR_FGD, 170, 370);
-    person.ellipse(kCrown, {0.6F, 0.15F}, cv::GC_FGD);
+    person.ellipse(*hair, {0.6F, 0.15F}, cv::GC_FGD);
   }
   for (const Seeder& person : persons) {
     person.face(cv::GC_BGD);

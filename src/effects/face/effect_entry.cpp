@@ -27,7 +27,7 @@ denoise_test::denoise_test(Context& context, EffectLibraries libraries)
       denoise_(context, services_.queue) {
   if (!videodecet_) throw std::runtime_error("this platform has no video detector");
   mienlift_ = libraries.mienlift(services_, *videodecet_);
-  // Kept for those who compare logs; compiled code has nothing to turn off.
+  // Only the log line: compiled code has nothing to turn off.
   if (context.core.platform == Platform::Android || context.kelsadebug.PROFILER)
     context.log.LOG("turn off jit");
 }

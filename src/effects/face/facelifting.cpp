@@ -19,7 +19,7 @@ constexpr std::string_view kSlots[] = {
     "UNIFORM_FACE_NARROW", "UNIFORM_CHIN_LENG",  "UNIFORM_RADIUS", "UNIFORM_RATIOASPECT", "UNIFORM_LEFT_PTS",
     "UNIFORM_RIGHT_PTS",   "UNIFORM_COEF",       "UNIFORM_NOSE",   "UNIFORM_FACESNUM"};
 
-const LandmarkGroup kGroups[] = {
+const LandmarkGroup kQuadGroups[] = {
     {"UNIFORM_LEFT_EYES", {52, 53, 72, 54, 55, 56, 73, 57, 74, 104}},
     {"UNIFORM_RIGHT_EYES", {61, 60, 75, 59, 58, 63, 76, 62, 77, 105}},
     {"UNIFORM_MOUSE", landmarkRun(84, 103)},
@@ -63,7 +63,8 @@ void facelifting::onNewFrame() {
   SetParameter(uniformSlot("UNIFORM_COEF"), static_cast<float>(coef));
   if (!faces.empty()) SetParameter(uniformSlot("UNIFORM_EYE_LARGE"), Vec2(0.5F));
   // The material gets the points where the frame shows them, so before they move.
-  for (const LandmarkGroup& group : kGroups) SetParameter(uniformSlot(group.uniform), group.gather(faces));
+  for (const LandmarkGroup& group : kQuadGroups)
+    SetParameter(uniformSlot(group.uniform), group.gather(faces));
   for (faceinfo* face : faces) {
     enlargeEyes(face->GetKeypointArray(), 1 + 0.22 * level_);
     thinContour(face->GetKeypointArray(), coef);

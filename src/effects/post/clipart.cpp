@@ -30,6 +30,7 @@ Transform toTransform(const JsonField& name) {
 }
 
 ClipArtConfig readConfig(const std::string& text) {
+<<<<<<< HEAD
   const json document = JsonCache::LoadJsonString(text).value_or(json());
   const JsonField config(document);
   ClipArtConfig read{.size = config["size"].firstNumbers(2)};
@@ -37,16 +38,32 @@ ClipArtConfig readConfig(const std::string& text) {
   if (const auto blend = config.find("blend")) read.screen = blend->is("screen");
   if (read.transform != Transform::Match && !(std::isnormal(read.size.x) && std::isnormal(read.size.y))) {
     config["size"].fail("has no area to scale");
+=======
+  json config = JsonCache::LoadJsonString(text).value_or(json());
+  if (!config.is_object()) throw std::invalid_argument("expected a JSON object");
+  const json& size = config["size"];
+  if (!size.is_array() || size.size() < 2 || !size[0].is_number() || !size[1].is_number()) {
+    throw std::invalid_argument(R"("size" must be two numbers)");
+  }
+  const ClipArtConfig read{{size[0].get<float>(), size[1].get<float>()},
+                           toTransform(config["transform"]),
+                           config["blend"] == "screen"};
+  const bool keeps_proportions = read.transform == Transform::Fill || read.transform == Transform::Fit;
+  if (keeps_proportions && !std::isnormal(read.size.x / read.size.y)) {
+    throw std::invalid_argument(R"("size" has no area to scale)");
+>>>>>>> main
   }
   return read;
 }
 
 Vec2 FitIn(Vec2 picture, Vec2 view) {
-  return picture * std::min(view.x / picture.x, view.y / picture.y);
+  const float aspect = picture.x / picture.y;
+  return aspect >= view.x / view.y ? Vec2(view.x, view.x / aspect) : Vec2(view.y * aspect, view.y);
 }
 
 Vec2 FillIn(Vec2 picture, Vec2 view) {
-  return picture * std::max(view.x / picture.x, view.y / picture.y);
+  const float aspect = picture.x / picture.y;
+  return aspect <= view.x / view.y ? Vec2(view.x, view.x / aspect) : Vec2(view.y * aspect, view.y);
 }
 
 Vec2 shownSize(const ClipArtConfig& config, Vec2 view) {
@@ -71,33 +88,43 @@ class ClipArt : public PostEffectScript {
     target_size_ = size;
     transform_target_ =
         std::make_shared<RenderTargetEntity>(host_->engine.graphics, RenderTargetMetadata{.size = size});
+    sendChangedTexture();
     readChangedConfig();
     applyConfig();
   }
 
   void Process(Pipeline& pipeline, RenderTargetEntity& /*Original*/, RenderTargetEntity& Scene,
                RenderTargetEntity& Output) override {
+    sendChangedTexture();
     if (readChangedConfig()) applyConfig();
     transform_target_->clearColor();
-    transform_renderer_->SetParameter(ShaderEntity::TEXTURE_DIFFUSE, clipartTexture);
     transform_renderer_->Draw(pipeline);
     blend_renderer_->SetParameter(TEXTURE_CLIPART, transform_target_->GetAttachment());
     drawPass(pipeline, *blend_renderer_, Scene, Output);
   }
 
   bool setField(std::string_view name, const ScriptValue& value) override {
-    return storeField({{"clipartTexture", &clipartTexture}, {"clipartConfig", &clipartConfig.text}}, name,
-                      value);
+    return storeField({{"clipartTexture", &clipartTexture.value}, {"clipartConfig", &clipartConfig.value}},
+                      name, value);
   }
 
  private:
   static constexpr int order = 100;
 
+  void sendChangedTexture() {
+    if (clipartTexture.takeChange())
+      transform_renderer_->SetParameter(ShaderEntity::TEXTURE_DIFFUSE, clipartTexture.value);
+  }
+
+  /// Whether there is a new, good one.
   bool readChangedConfig() {
     if (!clipartConfig.takeChange()) return false;
-    runGuarded(host_->engine.log, "clipart: clipartConfig",
-               [&] { config_ = readConfig(clipartConfig.text); });
-    return true;
+    bool good = false;
+    runGuarded(host_->engine.log, "clipart: clipartConfig", [&] {
+      config_ = readConfig(clipartConfig.value);
+      good = true;
+    });
+    return good;
   }
 
   void applyConfig() {
@@ -107,7 +134,7 @@ class ClipArt : public PostEffectScript {
     transform_renderer_->SetParameter(CLIPART_TRANSFORM, glm::scale(Mat4(1), Vec3(scale, 1)));
   }
 
-  TexturePtr clipartTexture = emptyTexture();
+  TextureField clipartTexture{emptyTexture()};
   TextField clipartConfig{R"({"blend":"alpha","size":[4,4],"transform":"match"})"};
 
   PostEffectEntity* host_ = nullptr;

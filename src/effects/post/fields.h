@@ -18,22 +18,26 @@ bool storeField(FieldRef field, const engine::ScriptValue& value);
 bool storeField(std::initializer_list<std::pair<std::string_view, FieldRef>> fields, std::string_view name,
                 const engine::ScriptValue& value);
 
-/// A text field that is acted on once for each change, so a bad text is also reported only once.
-class TextField {
+/// A field that is acted on once for each change, so a bad value is also reported only once.
+template <class Value>
+class WatchedField {
  public:
-  explicit TextField(std::string start) : text(std::move(start)) {}
+  explicit WatchedField(Value start) : value(std::move(start)) {}
 
-  /// True the first time, and whenever the text differs from that of the last call.
+  /// True the first time, and whenever the value differs from that of the last call.
   [[nodiscard]] bool takeChange() {
-    if (last_ == text) return false;
-    last_ = text;
+    if (last_ == value) return false;
+    last_ = value;
     return true;
   }
 
-  std::string text;
+  Value value;
 
  private:
-  std::optional<std::string> last_;
+  std::optional<Value> last_;
 };
+
+using TextField = WatchedField<std::string>;
+using TextureField = WatchedField<engine::TexturePtr>;
 
 }  // namespace kelsa

@@ -40,10 +40,10 @@ class GlyphText : public PostEffectScript {
   }
 
   bool setField(std::string_view name, const ScriptValue& value) override {
-    return storeField({{"glyphTexture", &glyphTexture},
-                       {"glyphMapping", &glyphMapping.text},
-                       {"glyphSetting", &glyphSetting.text},
-                       {"glyphText", &glyphText.text}},
+    return storeField({{"glyphTexture", &glyphTexture.value},
+                       {"glyphMapping", &glyphMapping.value},
+                       {"glyphSetting", &glyphSetting.value},
+                       {"glyphText", &glyphText.value}},
                       name, value);
   }
 
@@ -51,16 +51,17 @@ class GlyphText : public PostEffectScript {
   static constexpr int order = 100;
 
   void applyParameters() {
-    glyph_renderer_->SetParameter(ShaderEntity::TEXTURE_DIFFUSE, glyphTexture);
+    if (glyphTexture.takeChange())
+      glyph_renderer_->SetParameter(ShaderEntity::TEXTURE_DIFFUSE, glyphTexture.value);
     if (glyphMapping.takeChange()) applyMapping();
-    if (glyphSetting.takeChange()) applySetting(glyphSetting.text);
+    if (glyphSetting.takeChange()) applySetting(glyphSetting.value);
     if (glyphText.takeChange()) refresh_ = true;
     if (refresh_) rebuildMesh();
   }
 
   void applyMapping() {
     runGuarded(*log_, "glyph: glyphMapping", [&] {
-      mapping_ = glyph::readMapping(glyphMapping.text);
+      mapping_ = glyph::readMapping(glyphMapping.value);
       refresh_ = true;
     });
   }
@@ -75,7 +76,7 @@ class GlyphText : public PostEffectScript {
 
   void rebuildMesh() {
     refresh_ = false;
-    std::vector<glyph::Glyph> glyphs = glyph::layOutText(glyphText.text, settings_, mapping_);
+    std::vector<glyph::Glyph> glyphs = glyph::layOutText(glyphText.value, settings_, mapping_);
     if (glyphs.size() > glyph::kMaxGlyphs) {
       log_->WARNING(
           fmt::format("glyph: only the first {} of {} glyphs are drawn", glyph::kMaxGlyphs, glyphs.size()));
@@ -86,7 +87,7 @@ class GlyphText : public PostEffectScript {
     glyph_renderer_->ChangeIndexBuffer(mesh.indices.value());
   }
 
-  TexturePtr glyphTexture = emptyTexture();
+  TextureField glyphTexture{emptyTexture()};
   TextField glyphMapping{R"({"col":1,"map":" ","row":1})"};
   TextField glyphSetting{
       R"([{"anchor":["0","0"],"offset":["0","0"],"size":["1.0","1.0"],"spacing":["1.0","0"]}])"};

@@ -34,7 +34,7 @@ class Lut : public SinglePassEffect {
   }
 
   bool setField(std::string_view name, const ScriptValue& value) override {
-    return storeField({{"lutPath", &lutPath.text}}, name, value);
+    return storeField({{"lutPath", &lutPath.value}}, name, value);
   }
 
  private:
@@ -43,7 +43,7 @@ class Lut : public SinglePassEffect {
   void sendParameters() override {
     if (!lutPath.takeChange()) return;
     runGuarded(engine_->log, "lut: lutPath",
-               [&] { object_->SetParameter(LOOKUPTABLE, loadTable(engine_->files, lutPath.text)); });
+               [&] { object_->SetParameter(LOOKUPTABLE, loadTable(engine_->files, lutPath.value)); });
   }
 
   TextField lutPath{"docs:lutpics/lut.png"};

@@ -107,7 +107,8 @@ void Program::findUniforms(SlotTable& slots) {
     const GLint location = glGetUniformLocation(name_.id(), uniform.name.c_str());
     if (sampler) glUniform1i(location, units);
     uniforms_.push_back({slots.NewParameterSlot(SlotKind::UNIFORM, uniform.name), location, uniform.type,
-                         uniform.count, sampler ? units++ : -1});
+                         sampler ? 0 : static_cast<int>(findType(uniform.type)->numbers), uniform.count,
+                         sampler ? units++ : -1});
   }
 }
 

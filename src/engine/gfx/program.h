@@ -28,6 +28,7 @@ class Program {
     Slot slot;
     int location;
     unsigned type;  ///< A GL constant.
+    int numbers;    ///< In one value of that type; 0 for a sampler.
     int count;      ///< The length of an array; else 1.
     int unit;       ///< The texture unit of a sampler; else -1.
   };

@@ -3,9 +3,7 @@
 namespace kelsa::engine {
 namespace {
 
-using enum ParticleParam;
-
-constexpr ParticleEmitter::Field kOwnFields[] = {{"ATTRIBUTE_PARTICLE_LOOK", 4},
+constexpr ParticleEmitter::Field kCpuFields[] = {{"ATTRIBUTE_PARTICLE_LOOK", 4},
                                                  {"ATTRIBUTE_PARTICLE_TILT", 3}};
 static_assert(sizeof(CpuEmitter::Sprite) == sizeof(ParticleState) + 7 * sizeof(float));
 
@@ -23,7 +21,7 @@ float lifeAt(float age, const StartValues& start) {
 }  // namespace
 
 std::span<const ParticleEmitter::Field> CpuEmitter::ownFields() const {
-  return kOwnFields;
+  return kCpuFields;
 }
 
 void CpuEmitter::advance(float span) {
@@ -67,6 +65,7 @@ CpuEmitter::Sprite CpuEmitter::step(Particle& particle, float span) const {
 void CpuEmitter::move(Particle& particle, float span) const {
   const StartValues& start = particle.start;
   const float life = lifeAt(particle.age + span * 0.5F, start);
+  using enum ParticleParam;
   const auto value = [&](ParticleParam param) { return modifier.value(param, life, start.seed); };
 
   Vec3 velocity = particle.velocity + accelerationOf(particle, life) * span;
@@ -80,6 +79,7 @@ void CpuEmitter::move(Particle& particle, float span) const {
 
 Vec3 CpuEmitter::accelerationOf(const Particle& particle, float life) const {
   const StartValues& start = particle.start;
+  using enum ParticleParam;
   const auto value = [&](ParticleParam param) { return modifier.value(param, life, start.seed); };
   const Vec3 around_y(particle.position.z, 0, -particle.position.x);
   return start.acceleration + modifier.gravity + Vec3(value(ForceX), value(ForceY), value(ForceZ)) +
@@ -91,6 +91,7 @@ Vec3 CpuEmitter::accelerationOf(const Particle& particle, float life) const {
 CpuEmitter::Sprite CpuEmitter::spriteOf(const Particle& particle) const {
   const StartValues& start = particle.start;
   const float life = lifeAt(particle.age, start);
+  using enum ParticleParam;
   const auto value = [&](ParticleParam param) { return modifier.value(param, life, start.seed); };
 
   Vec3 tint(value(Brightness));

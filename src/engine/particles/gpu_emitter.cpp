@@ -3,7 +3,7 @@
 namespace kelsa::engine {
 namespace {
 
-constexpr ParticleEmitter::Field kOwnFields[] = {{"ATTRIBUTE_PARTICLE_FORCE", 4}};
+constexpr ParticleEmitter::Field kGpuFields[] = {{"ATTRIBUTE_PARTICLE_FORCE", 4}};
 
 }  // namespace
 
@@ -13,7 +13,7 @@ ParticleRecords GpuEmitter::records() const {
 }
 
 std::span<const ParticleEmitter::Field> GpuEmitter::ownFields() const {
-  return kOwnFields;
+  return kGpuFields;
 }
 
 void GpuEmitter::advance(float span) {

@@ -32,10 +32,16 @@ ScriptValue toScriptValue(const PostEffect::Value& value) {
   return *parameter;
 }
 
-// Whether a pass reads the slot, and as that kind of value: a texture, or numbers.
+// An array need not be filled.
+bool isOfKind(const Parameter& value, const Program::Uniform& uniform) {
+  if ((uniform.unit >= 0) != std::holds_alternative<TexturePtr>(value)) return false;
+  return uniform.count > 1 || std::ssize(numbersOf(value)) == uniform.numbers;
+}
+
+// Whether a pass reads the slot, and as that kind of value.
 bool takes(const RenderObjectEntity& object, Slot slot, const Parameter& value) {
   const auto fits = [&](const Program::Uniform& uniform) {
-    return uniform.slot == slot && (uniform.unit >= 0) == std::holds_alternative<TexturePtr>(value);
+    return uniform.slot == slot && isOfKind(value, uniform);
   };
   return std::ranges::any_of(object.passes(), [&](const MaterialEntity& pass) {
     return std::ranges::any_of(pass.material->under(LightType::LT_AMBIENT).program->uniforms(), fits);

@@ -3,11 +3,12 @@
 namespace kelsa::ludo {
 namespace {
 
-constexpr std::size_t kQueueLimit = 5;
+constexpr std::size_t kAudienceQueueLimit = 5;
 
 }  // namespace
 
-AudienceController::AudienceController(LudoGame& game) : ServerMatch(game, GAME_VS_AUDIENCE, kQueueLimit) {}
+AudienceController::AudienceController(LudoGame& game)
+    : ServerMatch(game, GAME_VS_AUDIENCE, kAudienceQueueLimit) {}
 
 void AudienceController::OnData(std::string_view text) {
   log.debug_log("%s AudienceController OnData json:%s", JSON_TAG, text);

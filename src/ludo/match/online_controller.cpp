@@ -9,9 +9,9 @@
 namespace kelsa::ludo {
 namespace {
 
-constexpr std::size_t kQueueLimit = 10;
+constexpr std::size_t kOnlineQueueLimit = 10;
 
-using ShowDice = ServerSeat::CurrentOp::ShowDice;
+using DiceState = ServerSeat::CurrentOp::ShowDice;
 
 /// The seat that has to be taken for the operation to apply. Names may come before their seats do.
 std::optional<int> seatNeeded(const Operation& operation) {
@@ -27,7 +27,7 @@ std::optional<int> seatNeeded(const Operation& operation) {
 }  // namespace
 
 OnlineController::OnlineController(LudoGame& game, std::optional<gametype> game_type)
-    : ServerMatch(game, GAME_VS_ONLINE, kQueueLimit), gameType_(game_type) {
+    : ServerMatch(game, GAME_VS_ONLINE, kOnlineQueueLimit), gameType_(game_type) {
   setState(OP_WAIT_OTHER);
 }
 
@@ -138,10 +138,10 @@ void OnlineController::handlePlayerStatus(BaseGamer& gamer, const ServerSeat& se
   const ServerSeat::CurrentOp& current = *seat.currentOp;
   const bool is_user = seat.playerId == kLocalSeat;
   gamer.setDiceNum(current.dicenum.value_or(0));
-  if (current.showdice == ShowDice::ToRoll) {
+  if (current.showdice == DiceState::ToRoll) {
     setState(is_user ? OP_NOTIFY_ROLLDICE : OP_WAIT_OTHER);
     drawer_.noticeClearSelectChess(gamer.player);
-  } else if (current.showdice == ShowDice::Holding) {
+  } else if (current.showdice == DiceState::Holding) {
     sixTime_ = is_user ? current.sixnum : 0;
     setState(OP_WAIT_OTHER);
   }
@@ -149,7 +149,7 @@ void OnlineController::handlePlayerStatus(BaseGamer& gamer, const ServerSeat& se
 
 void OnlineController::resumeChoice(const ServerSeat::CurrentOp& held) {
   const BaseGamer& user = *findGamer(kLocalSeat);
-  if (held.showdice != ShowDice::Holding || current_gamer_id != kLocalSeat || user.player.isleave()) return;
+  if (held.showdice != DiceState::Holding || current_gamer_id != kLocalSeat || user.player.isleave()) return;
   const std::vector<int> choices = ringChoices(user, held.ext);
   if (sixTime_ >= Ruler::kSixesToForfeit) sixTime_ = 0;
   if (choices.empty()) return;

@@ -89,6 +89,7 @@ TEST_F(FaceCommands, BadInputIsNamedAndNothingIsWritten) {
   for (const char* level : {"TF_EYE", "TF_EYE=big", "TF_EYE=1,2", "TF_EYE=500", "TF_EYES=5"}) {
     EXPECT_THAT([&] { runFace(log, {kPortrait, output, {level}}); }, failsWith("TF_EYE")) << level;
   }
+  EXPECT_THAT([&] { runFace(log, {kPortrait, output, {}, NAN}); }, failsWith("--quad"));
   EXPECT_THAT([&] { runFace(log, {"none.png", output}); }, failsWith("none.png"));
   EXPECT_THAT([&] { runCamera(log, {.source = "none.mp4", .output = output}); }, failsWith("none.mp4"));
   EXPECT_THAT([&] { runCamera(log, {.source = "9999", .output = output}); }, failsWith("9999"));

@@ -70,6 +70,8 @@ TEST_F(FilterCommand, AMistakeGetsOneLineAndNoFile) {
   expectFailure({"COUNT=1", "filter/sobel"}, "COUNT=1 comes before any module");
   expectFailure({"filter/soulhit", "filter/sobel", "COUNT=1"}, "filter/sobel has no parameter COUNT");
   expectFailure({"filter/sobel", "EDGE_STRENGTH=strong"}, "strong");
+  expectFailure({"filter/sobel", "EDGE_STRENGTH=0,5"}, "0,5");
+  expectFailure({"filter/toning", "RED_TONING=1,0,0"}, "RED_TONING");
   expectFailure({"filter/sobel", "EDGE_STRENGTH=@" + input}, "EDGE_STRENGTH");
   expectFailure({"posteffect/clipart", "clipartTexture=@none.png"}, "none.png");
   expectFailure({"posteffect/clipart", "clipartConfig={"}, "clipartConfig");
@@ -91,7 +93,12 @@ TEST(EffectsProgram, ListsItsModulesAndFailsWithOneLine) {
   const auto names = linesOf("list", true);
   EXPECT_EQ(names.size(), 34U);
   EXPECT_THAT(names, testing::IsSupersetOf({"posteffect/bloom\n", "filter/sobel\n"}));
-  for (const char* wrong : {"", "paint", "filter in.png", "filter none.png out.png filter/sobel"}) {
+  EXPECT_THAT(linesOf("tree-check", true), testing::Contains("loaded and ticked once:\n"));
+  const TempDir folder;
+  folder.write("broken.mp4", "not a video");
+  const std::string broken_video = "detect '" + (folder.path() / "broken.mp4").string() + "' out.png";
+  for (const char* wrong :
+       {"", "paint", "filter in.png", "filter none.png out.png filter/sobel", broken_video.c_str()}) {
     EXPECT_THAT(linesOf(wrong, false), testing::ElementsAre(testing::StartsWith("error: ")));
   }
 }

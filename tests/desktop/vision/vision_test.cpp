@@ -77,6 +77,15 @@ TEST(FaceTracker, FindsFacesWhereverTheyAreAndReadsThem) {
   EXPECT_THAT(large[0][46], IsNear(middle, 8));
   EXPECT_NEAR(headAngles(large[0])[1], headAngles(face)[1] + 15, 3);
 
+  // A close-up that cuts the crown off still shows hair.
+  const Vec2 close_crop(130, 56);
+  const auto close_up = warpedPortrait(world, {200, 200}, [&](Vec2 pixel) { return close_crop + pixel; });
+  const TextureStream hair =
+      estimateMask(BodyPart::Hair, *close_up, tracker.facesIn(close_up, 1), {100, 100});
+  const IVec2 nose = (kPortraitNoseTip - close_crop) / 2.0F;
+  EXPECT_GT(*hair.at(nose.x, 2), 127);
+  EXPECT_EQ(*hair.at(nose.x, nose.y), 0);
+
   for (const IVec2 size : {IVec2(0, 0), IVec2(4, 1), IVec2(3000, 41), IVec2(100, 100)}) {
     EXPECT_THAT(tracker.facesIn(std::make_shared<TextureStream>(size, engine::PixelFormat::I420), 3),
                 IsEmpty());
@@ -152,11 +161,15 @@ TEST(Capture, AVideoFollowsTheClockAndLoops) {
 TEST(Capture, OnlyRealPicturesAndVideosOpen) {
   World world;
   world.root.write("broken.mp4", "not a video");
+  world.root.write("notes.txt", std::string(5000, 'a'));
   for (const std::string source :
-       {"root:broken.mp4", "root:missing.png", "root:", "http://localhost/a.mp4"}) {
+       {"root:broken.mp4", "root:notes.txt", "root:missing.png", "root:", "http://localhost/a.mp4"}) {
     EXPECT_FALSE(makeCapture(world.engine, source)->Open({64, 64}, 0));
     EXPECT_THAT(world.log.errors.back(), HasSubstr(source));
   }
+  engine::writePng(solidImage({engine::kMaxTextureSide + 1, 1}, kRed), world.root.path() / "wide.png");
+  EXPECT_FALSE(makeCapture(world.engine, "root:wide.png")->Open({64, 64}, 0));
+  EXPECT_THAT(world.log.errors.back(), HasSubstr("8193 x 1 pixels"));
   EXPECT_FALSE(DesktopVision(world.engine, "/dev/video250").presentHostFrame());
 }
 

@@ -17,8 +17,8 @@ struct Library : FaceEffectLibrary {
   std::vector<std::string>& calls;
 };
 
-struct Effect : World {
-  explicit Effect(Platform platform, DebugSettings debug = {})
+struct EffectWorld : World {
+  explicit EffectWorld(Platform platform, DebugSettings debug = {})
       : World({.platform = platform, .debug = debug}) {
     engine.SetResolution({32, 32});
     entry.emplace(context, EffectLibraries{[this](CameraServices& given, basedetect&) {
@@ -36,7 +36,7 @@ struct Effect : World {
 };
 
 TEST(EffectEntry, StepsOnlyWhileAnEffectIsLoaded) {
-  Effect effect(Platform::Android);
+  EffectWorld effect(Platform::Android);
   effect.resize({30, 40});
   effect.runFrames(2, 1);
   EXPECT_FALSE(effect.entry->MienliftLoadResource("bad"));
@@ -67,7 +67,7 @@ TEST(EffectEntry, StartsAsItsPlatformAsksAndAbortEndsEitherKindOfUpdate) {
                {Platform::Android, true, "AddAsynchronousUpdateCallback"},
                {Platform::Ios, false, "AddAsynchronousUpdateCallback"}};
   for (const auto& [platform, debug, registration] : cases) {
-    Effect effect(platform, {.DEBUG = debug});
+    EffectWorld effect(platform, {.DEBUG = debug});
     const bool desktop = platform == Platform::Windows;
     EXPECT_TRUE(effect.log.contains(registration));
     EXPECT_EQ(effect.log.contains("turn off jit"), platform == Platform::Android);
@@ -81,7 +81,7 @@ TEST(EffectEntry, StartsAsItsPlatformAsksAndAbortEndsEitherKindOfUpdate) {
     EXPECT_THAT(effect.takeCalls(), ElementsAre("good", "Update 1"));
     EXPECT_TRUE(effect.engine.aborted());
   }
-  EXPECT_THROW(Effect{Platform::Other}, std::runtime_error);
+  EXPECT_THROW(EffectWorld{Platform::Other}, std::runtime_error);
 }
 
 TEST(EffectEntry, DenoisesTheHostsTextureIntoTheHostsFrameBufferUntilAPressOrAnUnload) {
@@ -90,7 +90,7 @@ TEST(EffectEntry, DenoisesTheHostsTextureIntoTheHostsFrameBufferUntilAPressOrAnU
     const int grey = (y < 16 ? 50 : 200) + ((x + y) % 2 == 0 ? 10 : -10);
     return Rgba{grey, grey, grey, 255};
   });
-  Effect effect(Platform::Android);
+  EffectWorld effect(Platform::Android);
   engine::GlNames& names = effect.engine.graphics.activate();
   engine::TextureEntity video(std::make_shared<engine::TextureStream>(grainy));
   engine::RenderTargetEntity target(effect.engine.graphics, {.size = grainy.size});

@@ -16,6 +16,21 @@ float luma(vec3 color) {
 }
 #END_PART
 
+// For a mean of samples, with weights that add up to 1. Each colour counts by its alpha, so that the black of
+// transparent pixels does not darken what is smeared over them. Where all are transparent, they count alike.
+#SHADER_PART Mean USES DiffuseTexture
+const float LEAST_COVER = 1.0 / 4096.0;
+
+vec4 meanSample(vec2 at) {
+  vec4 color = texture(TEXTURE_DIFFUSE, at);
+  return vec4(color.rgb, 1.0) * (color.a + LEAST_COVER);
+}
+
+vec4 meanColor(vec4 sum) {
+  return vec4(sum.rgb / sum.a, sum.a - LEAST_COVER);
+}
+#END_PART
+
 // From 0 to 1, and far apart for neighbouring pixels. Offsets sparse samples so that they leave no ghosts.
 #SHADER_PART Jitter
 float jitter() {
