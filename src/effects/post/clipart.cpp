@@ -30,28 +30,14 @@ Transform toTransform(const JsonField& name) {
 }
 
 ClipArtConfig readConfig(const std::string& text) {
-<<<<<<< HEAD
   const json document = JsonCache::LoadJsonString(text).value_or(json());
   const JsonField config(document);
   ClipArtConfig read{.size = config["size"].firstNumbers(2)};
   if (const auto transform = config.find("transform")) read.transform = toTransform(*transform);
   if (const auto blend = config.find("blend")) read.screen = blend->is("screen");
-  if (read.transform != Transform::Match && !(std::isnormal(read.size.x) && std::isnormal(read.size.y))) {
-    config["size"].fail("has no area to scale");
-=======
-  json config = JsonCache::LoadJsonString(text).value_or(json());
-  if (!config.is_object()) throw std::invalid_argument("expected a JSON object");
-  const json& size = config["size"];
-  if (!size.is_array() || size.size() < 2 || !size[0].is_number() || !size[1].is_number()) {
-    throw std::invalid_argument(R"("size" must be two numbers)");
-  }
-  const ClipArtConfig read{{size[0].get<float>(), size[1].get<float>()},
-                           toTransform(config["transform"]),
-                           config["blend"] == "screen"};
   const bool keeps_proportions = read.transform == Transform::Fill || read.transform == Transform::Fit;
   if (keeps_proportions && !std::isnormal(read.size.x / read.size.y)) {
-    throw std::invalid_argument(R"("size" has no area to scale)");
->>>>>>> main
+    config["size"].fail("has no area to scale");
   }
   return read;
 }
