@@ -8,8 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include "engine/core/resource_error.h"
-
 namespace kelsa {
 namespace {
 
@@ -56,14 +54,6 @@ std::optional<json> JsonCache::LaodJsonFile(std::string_view path) {
 
 std::optional<json> JsonCache::LoadJsonFile(std::string_view path) {
   return LaodJsonFile(path);
-}
-
-json JsonCache::LoadResource(std::string_view path) {
-  try {
-    return LaodJsonFile(path).value_or(json());
-  } catch (const json::exception& error) {
-    throw engine::ResourceError(fmt::format("{}: {}", path, error.what()));
-  }
 }
 
 std::optional<json> JsonCache::LoadJsonString(std::optional<std::string_view> text) {

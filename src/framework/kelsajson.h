@@ -30,9 +30,6 @@ class JsonCache {
   [[nodiscard]] std::optional<nlohmann::json> LaodJsonFile(std::string_view path);
   [[nodiscard]] std::optional<nlohmann::json> LoadJsonFile(std::string_view path);
 
-  /// For an engine::JsonField: a missing file is null, and a malformed one throws engine::ResourceError.
-  [[nodiscard]] nlohmann::json LoadResource(std::string_view path);
-
   [[nodiscard]] static std::optional<nlohmann::json> LoadJsonString(std::optional<std::string_view> text);
 
   /// Bytes that are not UTF-8 are written as the replacement character.

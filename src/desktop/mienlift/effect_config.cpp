@@ -32,7 +32,7 @@ void readLevel(const std::string& name, const JsonField& level, EffectConfig& co
 }  // namespace
 
 EffectConfig readEffectConfig(Context& context, const std::string& path) {
-  const nlohmann::json document = context.kelsajson.LoadResource(path);
+  const nlohmann::json document = JsonField::load(context.core.files, path);
   const JsonField file(document, path);
   EffectConfig config{.keypoints = file.flag("keypoints")};
   for (const auto& [key, field] : file.members()) {

@@ -25,7 +25,7 @@ engine::ShapeType shapeType(const JsonField& shape) {
 ModelPhysics::ModelPhysics(Context& context, const std::string& path, dorviknode::ModelNode& model,
                            dorviknode::TransNode& head)
     : model_(model) {
-  const nlohmann::json document = context.kelsajson.LoadResource(path);
+  const nlohmann::json document = JsonField::load(context.core.files, path);
   const JsonField file(document, path);
   const engine::ShapeType type = shapeType(file["shape"]);
   addBody(model_, engine::fitShape(type, model_.GetBindBox(), nullptr, nullptr),

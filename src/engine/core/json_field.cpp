@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/file_system.h"
 #include "engine/core/resource_error.h"
 
 namespace kelsa::engine {
@@ -34,6 +35,12 @@ nlohmann::json JsonField::parse(std::string_view text, std::string_view file) {
   } catch (const nlohmann::json::exception& error) {
     throw ResourceError(fmt::format("{}: not JSON: {}", file, error.what()));
   }
+}
+
+nlohmann::json JsonField::load(const FileSystem& files, std::string_view file) {
+  const auto text = files.ReadFile(file);
+  if (!text) throw ResourceError(fmt::format("{}: cannot read the file", file));
+  return parse(*text, file);
 }
 
 void JsonField::fail(std::string_view complaint) const {

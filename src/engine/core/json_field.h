@@ -12,12 +12,16 @@
 
 namespace kelsa::engine {
 
+class FileSystem;
+
 /// A place in a JSON file. Reading what is missing or of another kind throws a ResourceError that names the
 /// file and the place. The document and the file's name outlive their fields.
 class JsonField {
  public:
   /// Throws a ResourceError for a text that is not JSON.
   [[nodiscard]] static nlohmann::json parse(std::string_view text, std::string_view file);
+  /// The same for a resource file, which may also be missing.
+  [[nodiscard]] static nlohmann::json load(const FileSystem& files, std::string_view file);
 
   /// A text that came from no file needs no name.
   explicit JsonField(const nlohmann::json& document, std::string_view file = {})

@@ -11,7 +11,7 @@ namespace {
 
 /// A row is a character code and four shares of the atlas's sides.
 std::map<char32_t, GlyphRect> readTable(const FileSystem& files, const std::string& path) {
-  const nlohmann::json document = JsonField::parse(files.ReadFile(path).value_or(""), path);
+  const nlohmann::json document = JsonField::load(files, path);
   std::map<char32_t, GlyphRect> table;
   for (const JsonField& entry : JsonField(document, path).items()) {
     const std::vector<JsonField> row = entry.items(5, 5);

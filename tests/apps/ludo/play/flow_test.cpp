@@ -163,11 +163,11 @@ TEST_F(SaveStoreTest, ADamagedSaveIsNamedAndKept) {
       {"", "not a JSON object"},
       {good.substr(0, good.size() / 2), "not a JSON object"},
       {"{}", "mode"},
-      {with(R"("game": 1)", R"("game": 9)"), "\"game\""},
-      {with(R"("fences": 0)", R"("fences": -1)"), "\"fences\""},
+      {with(R"("game": 1)", R"("game": 9)"), "game has an unknown value"},
+      {with(R"("fences": 0)", R"("fences": -1)"), ".fences is not"},
       {with(R"(\"y\":4)", R"(\"y\":44)"), "\"board\""},
       {with(R"(\"x\":3)", R"(\"x\":2)"), "cannot be"},
-      {with(R"("2": {)", R"("4": {)"), "'2'"},
+      {with(R"("2": {)", R"("4": {)"), "seats has no \"2\""},
   };
   for (const auto& [text, reason] : cases) {
     dir.write(store.file().filename(), text);
