@@ -3,10 +3,7 @@ include(GoogleTest)
 
 function(kelsa_subdirectories)
   foreach(folder IN LISTS ARGN)
-    file(GLOB present CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
-    if(present)
-      add_subdirectory(${folder})
-    endif()
+    add_subdirectory(${folder})
   endforeach()
 endfunction()
 

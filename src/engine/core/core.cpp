@@ -8,7 +8,7 @@ namespace {
 
 int workersForThisMachine() {
   // One core is left to the script thread.
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 8);
 }
 
 }  // namespace

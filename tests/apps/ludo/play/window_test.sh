@@ -3,6 +3,10 @@
 # whether the match moves on.
 set -euo pipefail
 
+# D-Bus and the GL driver keep a few bytes to the end, and SDL unloads the driver before a suppression could
+# name it. The headless tests look for our own leaks.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-}:detect_leaks=0
+
 data=$(mktemp -d)
 save=$data/ludo_match.json
 # With this seed the first roll is no six, so the turn passes by itself.
