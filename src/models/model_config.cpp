@@ -2,25 +2,25 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_field.h"
 #include "engine/core/resource_error.h"
 #include "framework/context.h"
-#include "models/json_member.h"
 
 namespace kelsa::dorviknode {
 namespace {
 
+using engine::JsonField;
 using nlohmann::json;
 
-std::optional<std::string> texture(const Member& owner, const std::string& key, bool required = false) {
+std::optional<std::string> texture(const JsonField& owner, const std::string& key, bool required = false) {
   if (!required && !owner.find(key)) return std::nullopt;
   return owner[key]["path"].path();
 }
 
-MaterialRecord readMaterial(const Member& material, int version) {
-  const Member pbr = material["pbrmetallicroughness"];
+MaterialRecord readMaterial(const JsonField& material, int version) {
+  const JsonField pbr = material["pbrmetallicroughness"];
   const auto alphamode = material.find("alphamode");
   MaterialRecord record{.transparent = alphamode && alphamode->is(1)};
   record.metallicroughness = texture(pbr, "metallicroughnesstexture");
@@ -30,7 +30,7 @@ MaterialRecord readMaterial(const Member& material, int version) {
   return record;
 }
 
-std::optional<OutlineRecord> readOutline(const Member& owner) {
+std::optional<OutlineRecord> readOutline(const JsonField& owner) {
   const auto outline = owner.find("outline");
   if (!outline) return std::nullopt;
   OutlineRecord record{(*outline)["material"].text(), (*outline)["color"].numbers(4),
@@ -41,22 +41,22 @@ std::optional<OutlineRecord> readOutline(const Member& owner) {
   return record;
 }
 
-MeshRecord readMesh(const Member& mesh, int version) {
+MeshRecord readMesh(const JsonField& mesh, int version) {
   MeshRecord record{mesh["name"].text(), mesh["name"].path(), readMaterial(mesh["material"], version),
                     Box{mesh["boundingbox"]["min"].numbers(3), mesh["boundingbox"]["max"].numbers(3)}};
   if (const auto bones = mesh.find("maxbonecnt")) record.maxbonecnt = bones->count();
   return record;
 }
 
-SkeletonRecord withOneAnimation(const Member& skeleton_file, const Member& animation_file,
-                                const Member& details) {
+SkeletonRecord withOneAnimation(const JsonField& skeleton_file, const JsonField& animation_file,
+                                const JsonField& details) {
   const bool hasscale = details.flag("hasscale");
   return {.name = skeleton_file.path(),
           .animations = {{animation_file.path(), details["framecount"].count(), hasscale}},
           .hasscale = hasscale};
 }
 
-MeshRecord readVersion1Mesh(const Member& mesh) {
+MeshRecord readVersion1Mesh(const JsonField& mesh) {
   MeshRecord record = readMesh(mesh, 1);
   record.hasscale = mesh.flag("hasscale");
   if (const auto animation = mesh.find("animation")) {
@@ -67,15 +67,15 @@ MeshRecord readVersion1Mesh(const Member& mesh) {
   return record;
 }
 
-SkeletonRecord readAnimatedSkeleton(const Member& skeleton) {
+SkeletonRecord readAnimatedSkeleton(const JsonField& skeleton) {
   return withOneAnimation(skeleton["name"], skeleton["animation"]["name"], skeleton["animation"]);
 }
 
-SkeletonRecord readAnimationList(const Member& skeleton) {
+SkeletonRecord readAnimationList(const JsonField& skeleton) {
   SkeletonRecord record{.name = skeleton["name"].path(), .hasscale = skeleton["scale"].flag("hasscale")};
-  const Member original = skeleton["originalani"]["original"];
+  const JsonField original = skeleton["originalani"]["original"];
   std::vector<std::string> names;
-  for (const Member& entry : skeleton["animation"].array()) {
+  for (const JsonField& entry : skeleton["animation"].items()) {
     names.push_back(entry["name"].text());
     record.animations.push_back({entry["name"].path(), entry["framecount"].count(), record.hasscale});
   }
@@ -87,16 +87,16 @@ SkeletonRecord readAnimationList(const Member& skeleton) {
   return record;
 }
 
-std::optional<SkeletonRecord> readSharedSkeleton(const Member& skeleton, int version) {
+std::optional<SkeletonRecord> readSharedSkeleton(const JsonField& skeleton, int version) {
   if (version == 2 && skeleton["name"].text().empty()) return std::nullopt;
   if (!skeleton.find("animation")) return SkeletonRecord{skeleton["name"].path()};
   return version == 2 ? readAnimatedSkeleton(skeleton) : readAnimationList(skeleton);
 }
 
-void readSharedLayout(const Member& file, ModelConfig& config) {
+void readSharedLayout(const JsonField& file, ModelConfig& config) {
   const auto skeleton = file.find("skeleton");
   if (skeleton) config.skeleton = readSharedSkeleton(*skeleton, config.version);
-  for (const Member& mesh : file["meshes"].array()) {
+  for (const JsonField& mesh : file["meshes"].items()) {
     MeshRecord& record = config.meshes.emplace_back(readMesh(mesh, config.version));
     record.skinned = skeleton && record.maxbonecnt;
     record.hasscale = config.skeleton && config.skeleton->hasscale;
@@ -106,7 +106,7 @@ void readSharedLayout(const Member& file, ModelConfig& config) {
   }
 }
 
-ModelConfig readModel(const Member& file) {
+ModelConfig readModel(const JsonField& file) {
   ModelConfig config;
   if (const auto version = file.find("version")) {
     config.version = version->count();
@@ -116,8 +116,8 @@ ModelConfig readModel(const Member& file) {
     readSharedLayout(file, config);
     return config;
   }
-  for (const Member& group : file.values("version")) {
-    for (const Member& mesh : group.values()) config.meshes.push_back(readVersion1Mesh(mesh));
+  for (const JsonField& group : file.values("version")) {
+    for (const JsonField& mesh : group.values()) config.meshes.push_back(readVersion1Mesh(mesh));
   }
   return config;
 }
@@ -127,15 +127,16 @@ std::string configPath(const std::string& folder) {
 }
 
 template <class Record>
-std::optional<Record> readFile(Context& context, const std::string& folder, Record (*read)(const Member&)) {
+std::optional<Record> readFile(Context& context, const std::string& folder,
+                               Record (*read)(const JsonField&)) {
   const std::string path = configPath(folder);
   try {
     const auto file = context.kelsajson.LaodJsonFile(path);
     if (!file && !context.core.files.isFileExist(path)) return std::nullopt;
     const json nothing;
-    return read(Member(file ? *file : nothing, {}, folder));
+    return read(JsonField(file ? *file : nothing, path));
   } catch (const engine::ResourceError& error) {
-    context.log.ERROR(fmt::format("{}: {}", path, error.what()));
+    context.log.ERROR(error.what());
   } catch (const json::exception&) {
     // The JSON cache has logged it.
   }
@@ -151,8 +152,8 @@ std::optional<ModelConfig> readModelConfig(Context& context, const std::string& 
 }
 
 std::optional<SkeletonRecord> readRetargetConfig(Context& context, const std::string& folder) {
-  return readFile<SkeletonRecord>(context, folder,
-                                  [](const Member& file) { return readAnimatedSkeleton(file["skeleton"]); });
+  return readFile<SkeletonRecord>(
+      context, folder, [](const JsonField& file) { return readAnimatedSkeleton(file["skeleton"]); });
 }
 
 }  // namespace kelsa::dorviknode

@@ -193,7 +193,7 @@ TEST_F(Pictures, TheBlurKeepsBrightnessAndItsDirection) {
     return sum;
   };
   const TextureStream both = through("posteffect/fastblur", {{"Blurriness", 10.0}});
-  EXPECT_NEAR(total(both), total(picture), total(picture) / 50);
+  EXPECT_NEAR(total(both), total(picture), total(picture) / 50.0);
   for (int x = 40; x < 60; ++x)
     EXPECT_GE(red(both, x, 40), red(both, x + 1, 40)) << "a smooth slope at " << x;
   EXPECT_GT(red(both, 52, 52), 10);

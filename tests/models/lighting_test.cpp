@@ -65,7 +65,7 @@ TEST_F(LightingTest, ASkinnedTransparentMeshCastsAFaintShadowOfItsPose) {
   sun.EnableShadowCaster(ShadowType::ST_HARD);
   draw();
   const int lit = brightness(1.8F, -2);
-  EXPECT_NEAR(brightness(1, -1.2F), lit / 2, 2);
+  EXPECT_NEAR(brightness(1, -1.2F), lit / 2.0, 2);
 
   sun.GetShadowCamera().transparent.Deactivate();
   draw();

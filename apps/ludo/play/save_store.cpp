@@ -10,12 +10,14 @@
 
 #include "apps/ludo/play/position.h"
 #include "apps/ludo/play/setup.h"
+#include "engine/core/json_field.h"
 #include "ludo/protocol/operation.h"
 
 namespace kelsa::ludo::play {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::JsonField;
 using nlohmann::json;
 
 constexpr int kMostProps = 1000;
@@ -24,30 +26,12 @@ void require(bool holds, std::string_view problem) {
   if (!holds) throw std::runtime_error(std::string(problem));
 }
 
-const json& member(const json& object, const std::string& key) {
-  require(object.contains(key), fmt::format("\"{}\" is missing", key));
-  return object.at(key);
-}
-
-const std::string& textOf(const json& object, const char* key) {
-  const json& text = member(object, key);
-  require(text.is_string(), fmt::format("\"{}\" is no text", key));
-  return text.get_ref<const std::string&>();
-}
-
 template <class Value>
-Value oneOf(const json& object, const char* key, std::initializer_list<Value> allowed) {
-  const json& given = member(object, key);
-  const auto* found = std::ranges::find_if(allowed, [&](Value value) { return given == json(value); });
-  require(found != allowed.end(), fmt::format("\"{}\" has an unknown value", key));
+Value oneOf(const JsonField& given, std::initializer_list<Value> allowed) {
+  const auto* found =
+      std::ranges::find_if(allowed, [&](Value value) { return given.is(static_cast<int>(value)); });
+  if (found == allowed.end()) given.fail("has an unknown value");
   return *found;
-}
-
-int propCount(const json& seat, const char* key) {
-  const json& count = member(seat, key);
-  require(count.is_number_integer() && count >= 0 && count <= kMostProps,
-          fmt::format("\"{}\" is no count", key));
-  return count.get<int>();
 }
 
 json encode(const SavedMatch& match, bool unattended) {
@@ -107,20 +91,21 @@ void requireUndecided(const LocalSnapshot& board, gametype game, Log& log) {
   require(playing > 1, "it is over already");
 }
 
-SavedMatch decode(const json& saved, Log& log) {
-  SavedMatch match{.table = {.mode = oneOf(saved, "mode", {GAME_VS_COMPUTER, GAME_VS_LOCAL}),
-                             .game = oneOf(saved, "game", {GAME_TYPE_LUDO_CLASSIC, GAME_MAGIC, GAME_QUICK})},
-                   .board = decodeBoard(textOf(saved, "board"), log)};
+SavedMatch decode(const JsonField& saved, Log& log) {
+  SavedMatch match;
+  match.table.mode = oneOf(saved["mode"], {GAME_VS_COMPUTER, GAME_VS_LOCAL});
+  match.table.game = oneOf(saved["game"], {GAME_TYPE_LUDO_CLASSIC, GAME_MAGIC, GAME_QUICK});
+  match.board = decodeBoard(saved["board"].text(), log);
   requireUndecided(match.board, match.table.game, log);
-  const playercolor color = oneOf(saved, "color", {COLOR_GREEN, COLOR_YELLOW, COLOR_RED, COLOR_BLUE});
+  const playercolor color = oneOf(saved["color"], {COLOR_GREEN, COLOR_YELLOW, COLOR_RED, COLOR_BLUE});
   for (const LocalSeat& seat : match.board.playerInfos) {
-    const json& extras = member(member(saved, "seats"), std::to_string(seat.playerId));
+    const JsonField extras = saved["seats"][std::to_string(seat.playerId)];
     match.table.seats[seat.playerId] = {
         .who = seat.playerType == GAME_ROLE_COMPUTER ? Who::Computer : Who::Person,
         .color = colorOf(seat.playerId, color, log),
-        .name = textOf(extras, "name"),
-        .props = {{PROP_TYPE_SET_DICE, propCount(extras, "diceControls")},
-                  {PROP_TYPE_SET_OBSTACLE, propCount(extras, "fences")}}};
+        .name = extras["name"].text(),
+        .props = {{PROP_TYPE_SET_DICE, extras["diceControls"].wholeWithin(0, kMostProps)},
+                  {PROP_TYPE_SET_OBSTACLE, extras["fences"].wholeWithin(0, kMostProps)}}};
   }
   return match;
 }
@@ -169,7 +154,7 @@ SavedMatch SaveStore::read() const {
     require(in && fs::is_regular_file(file_), "it cannot be read");
     const json saved = json::parse(in, nullptr, false);
     require(saved.is_object(), "it is not a JSON object");
-    return decode(saved, log_);
+    return decode(JsonField(saved), log_);
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("the saved match {} is damaged: {}", file_.string(), error.what()));
   }

@@ -8,59 +8,44 @@
 
 #include "desktop/mienlift/relative_path.h"
 #include "effects/face/facelift.h"
+#include "engine/core/json_field.h"
 #include "framework/utility.h"
 
 namespace kelsa::desktop {
 namespace {
 
-using nlohmann::json;
+using engine::JsonField;
 
 void require(bool ok, const std::string& failure) {
   if (!ok) throw std::runtime_error(failure);
 }
 
-void readReshape(const json& levels, EffectConfig& config) {
-  require(levels.is_object(), R"("reshape" is not an object)");
-  for (const auto& [name, level] : levels.items()) {
-    require(level.is_number(), fmt::format("the level of {} is not a number", name));
-    setReshapeLevel(config, name, level.get<double>());
+void readLevel(const std::string& name, const JsonField& level, EffectConfig& config) {
+  const float value = level.number();
+  try {
+    setReshapeLevel(config, name, value);
+  } catch (const std::runtime_error& error) {
+    level.fail(fmt::format("is refused: {}", error.what()));
   }
-}
-
-void readTrees(const json& names, const std::string& folder, EffectConfig& config) {
-  require(names.is_array(), R"("trees" is not a list)");
-  for (const json& name : names) {
-    require(name.is_string(), R"(an entry of "trees" is not a file name)");
-    config.trees.push_back(resolvePath(folder, name));
-  }
-}
-
-EffectConfig parse(const json& document, const std::string& folder) {
-  require(document.is_object(), "an effect is a JSON object");
-  EffectConfig config;
-  for (const auto& [key, value] : document.items()) {
-    if (key == "reshape") {
-      readReshape(value, config);
-    } else if (key == "trees") {
-      readTrees(value, folder, config);
-    } else if (key == "keypoints") {
-      require(value.is_boolean(), R"("keypoints" is neither true nor false)");
-      config.keypoints = value.get<bool>();
-    } else {
-      throw std::runtime_error(fmt::format(R"(an effect has no field "{}")", key));
-    }
-  }
-  return config;
 }
 
 }  // namespace
 
 EffectConfig readEffectConfig(Context& context, const std::string& path) {
-  try {
-    return parse(context.kelsajson.LoadJsonFile(path).value_or(json()), folderOf(path));
-  } catch (const std::exception& error) {
-    throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
+  const nlohmann::json document = JsonField::load(context.core.files, path);
+  const JsonField file(document, path);
+  EffectConfig config{.keypoints = file.flag("keypoints")};
+  for (const auto& [key, field] : file.members()) {
+    if (key == "reshape") {
+      for (const auto& [name, level] : field.members()) readLevel(name, level, config);
+    } else if (key == "trees") {
+      for (const JsonField& name : field.items())
+        config.trees.push_back(resolvePath(folderOf(path), name.text()));
+    } else if (key != "keypoints") {
+      field.fail("is not a field of an effect");
+    }
   }
+  return config;
 }
 
 void setReshapeLevel(EffectConfig& config, const std::string& name, double level) {

@@ -1,27 +1,20 @@
 #include "desktop/mienlift/model_physics.h"
 
-#include <stdexcept>
+#include <utility>
 
-#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "models/json_member.h"
+#include "engine/core/json_field.h"
 #include "models/model_node.h"
 
 namespace kelsa::desktop {
 namespace {
 
-using dorviknode::Member;
+using engine::JsonField;
 
 constexpr float kLargest = 1000;
 
-float numberWithin(const Member& member, float min, float max) {
-  const float number = member.number();
-  if (number < min || number > max) member.fail(fmt::format("is not from {} to {}", min, max));
-  return number;
-}
-
-engine::ShapeType shapeType(const Member& shape) {
+engine::ShapeType shapeType(const JsonField& shape) {
   const std::string word = shape.text();
   if (word != "sphere" && word != "box") shape.fail(R"(is neither "sphere" nor "box")");
   return word == "box" ? engine::ShapeType::CST_BOX : engine::ShapeType::CST_SPHERE;
@@ -32,29 +25,21 @@ engine::ShapeType shapeType(const Member& shape) {
 ModelPhysics::ModelPhysics(Context& context, const std::string& path, dorviknode::ModelNode& model,
                            dorviknode::TransNode& head)
     : model_(model) {
-  try {
-    build(context, context.kelsajson.LoadJsonFile(path).value_or(nlohmann::json()), head);
-  } catch (const std::exception& error) {
-    throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
-  }
-}
-
-void ModelPhysics::build(Context& context, const nlohmann::json& document, dorviknode::TransNode& head) {
-  const std::string no_folder;
-  const Member file(document, "", no_folder);
+  const nlohmann::json document = JsonField::load(context.core.files, path);
+  const JsonField file(document, path);
   const engine::ShapeType type = shapeType(file["shape"]);
   addBody(model_, engine::fitShape(type, model_.GetBindBox(), nullptr, nullptr),
-          numberWithin(file["mass"], 0, kLargest));
+          file["mass"].numberWithin(0, kLargest));
   engine::RigidBodyComponent& body = *model_.rigid;
   body.setSimulated(false);
-  if (const auto gravity = file.find("gravity")) body.gravity_scale = numberWithin(*gravity, -10, 10);
-  if (const auto bounce = file.find("bounce")) body.restitution = numberWithin(*bounce, 0, 1);
+  if (const auto gravity = file.find("gravity")) body.gravity_scale = gravity->numberWithin(-10, 10);
+  if (const auto bounce = file.find("bounce")) body.restitution = bounce->numberWithin(0, 1);
 
-  for (const Member& record : file.list("obstacles")) {
+  for (const JsonField& record : file.list("obstacles")) {
     auto& obstacle = *obstacles_.emplace_back(std::make_unique<dorviknode::TransNode>(context));
     head.AttachNode(obstacle);
     obstacle.SetLocalPosition(Vec3(record["position"].numbers(3)));
-    addBody(obstacle, engine::SphereShape{numberWithin(record["radius"], 0, kLargest)}, 0);
+    addBody(obstacle, engine::SphereShape{record["radius"].numberWithin(0, kLargest)}, 0);
     obstacle.rigid->restitution = 1;  // So that the model's own share decides.
   }
 }

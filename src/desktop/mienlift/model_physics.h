@@ -33,7 +33,6 @@ class ModelPhysics final : public PhysicsSwitch {
     Quat rotation;
   };
 
-  void build(Context& context, const nlohmann::json& document, dorviknode::TransNode& head);
   void addBody(dorviknode::TransNode& node, const engine::CollisionShape& shape, float mass);
 
   dorviknode::ModelNode& model_;

@@ -5,6 +5,7 @@
 #include "effects/post/fields.h"
 #include "effects/post/modules.h"
 #include "engine/core/guarded.h"
+#include "engine/core/json_field.h"
 #include "engine/scene/engine.h"
 #include "framework/kelsajson.h"
 
@@ -22,25 +23,21 @@ struct ClipArtConfig {
   bool screen = false;
 };
 
-Transform toTransform(const json& name) {
-  if (name == "pixel") return Transform::Pixel;
-  if (name == "fill") return Transform::Fill;
-  return name == "fit" ? Transform::Fit : Transform::Match;
+Transform toTransform(const JsonField& name) {
+  if (name.is("pixel")) return Transform::Pixel;
+  if (name.is("fill")) return Transform::Fill;
+  return name.is("fit") ? Transform::Fit : Transform::Match;
 }
 
 ClipArtConfig readConfig(const std::string& text) {
-  json config = JsonCache::LoadJsonString(text).value_or(json());
-  if (!config.is_object()) throw std::invalid_argument("expected a JSON object");
-  const json& size = config["size"];
-  if (!size.is_array() || size.size() < 2 || !size[0].is_number() || !size[1].is_number()) {
-    throw std::invalid_argument(R"("size" must be two numbers)");
-  }
-  const ClipArtConfig read{{size[0].get<float>(), size[1].get<float>()},
-                           toTransform(config["transform"]),
-                           config["blend"] == "screen"};
+  const json document = JsonCache::LoadJsonString(text).value_or(json());
+  const JsonField config(document);
+  ClipArtConfig read{.size = config["size"].firstNumbers(2)};
+  if (const auto transform = config.find("transform")) read.transform = toTransform(*transform);
+  if (const auto blend = config.find("blend")) read.screen = blend->is("screen");
   const bool keeps_proportions = read.transform == Transform::Fill || read.transform == Transform::Fit;
   if (keeps_proportions && !std::isnormal(read.size.x / read.size.y)) {
-    throw std::invalid_argument(R"("size" has no area to scale)");
+    config["size"].fail("has no area to scale");
   }
   return read;
 }

@@ -4,15 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/spine/field.h"
+#include "engine/core/json_field.h"
 
 namespace kelsa::engine::spine {
 namespace {
 
-Region readRegion(const Field& field, Vec2 sheet) {
-  const auto values = field.items(4, 4);
-  const Vec2 corner(values[0].number(), values[1].number());
-  const Vec2 size(values[2].number(), values[3].number());
+Region readRegion(const JsonField& field, Vec2 sheet) {
+  const Vec4 values = field.numbers(4);
+  const Vec2 corner(values.x, values.y);
+  const Vec2 size(values.z, values.w);
   if (size.x <= 0 || size.y <= 0) field.fail("is empty");
   const Vec2 end = corner + size;
   if (corner.x < 0 || corner.y < 0 || end.x > sheet.x || end.y > sheet.y) field.fail("leaves the image");
@@ -29,11 +29,11 @@ std::string besideFile(std::string_view file, const std::string& name) {
 }  // namespace
 
 Atlas Atlas::parse(std::string_view text, std::string_view file) {
-  const nlohmann::json document = Field::parse(text, file);
-  const Field root(document, file);
+  const nlohmann::json document = JsonField::parse(text, file);
+  const JsonField root(document, file);
   Atlas atlas;
   atlas.image = besideFile(file, root["image"].text());
-  const Vec2 sheet = root["size"].pair();
+  const Vec2 sheet = root["size"].numbers(2);
   for (const auto& [name, field] : root["regions"].members()) atlas.regions[name] = readRegion(field, sheet);
   return atlas;
 }

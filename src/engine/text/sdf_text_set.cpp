@@ -1,36 +1,22 @@
 #include "engine/text/sdf_text_set.h"
 
-#include <algorithm>
-
-#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/guarded.h"
-#include "engine/core/resource_error.h"
+#include "engine/core/json_field.h"
 #include "engine/text/utf8.h"
 
 namespace kelsa::engine {
 namespace {
 
-using nlohmann::json;
-
-bool isRow(const json& row) {
-  const auto is_share = [](const json& value) { return value.is_number() && value >= 0 && value <= 1; };
-  return row.is_array() && row.size() == 5 && row[0].is_number_unsigned() && row[0] <= 0x10FFFF &&
-         std::all_of(row.begin() + 1, row.end(), is_share);
-}
-
+/// A row is a character code and four shares of the atlas's sides.
 std::map<char32_t, GlyphRect> readTable(const FileSystem& files, const std::string& path) {
-  const json rows = json::parse(files.ReadFile(path).value_or(""), nullptr, false);
-  if (!rows.is_array()) throw ResourceError(fmt::format("{}: not a readable list of glyphs", path));
+  const nlohmann::json document = JsonField::load(files, path);
   std::map<char32_t, GlyphRect> table;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const json& row = rows[i];
-    if (!isRow(row)) {
-      throw ResourceError(
-          fmt::format("{}: [{}] is not a character code and four numbers from 0 to 1", path, i));
-    }
-    table[row[0].get<std::uint32_t>()] = {row[1], row[2], row[3], row[4]};
+  for (const JsonField& entry : JsonField(document, path).items()) {
+    const std::vector<JsonField> row = entry.items(5, 5);
+    const auto share = [&](int column) { return row[column].numberWithin(0, 1); };
+    table[row[0].wholeWithin(0, 0x10FFFF)] = {share(1), share(2), share(3), share(4)};
   }
   return table;
 }

@@ -12,48 +12,43 @@ namespace {
 
 using namespace engine;
 
-std::string wordOf(const Member& record, const std::string& key) {
-  return record.find(key, &Member::text).value_or("");
+std::string wordOf(const JsonField& record, const std::string& key) {
+  return record.find(key, &JsonField::text).value_or("");
 }
 
-// A name without a folder lies in its scheme's folder, or else in the working one.
-std::string folderOf(const std::string& path) {
+bool hasExtension(const std::string& path) {
   const std::size_t dot = path.rfind('.');
-  if (dot == path.npos || dot + 1 == path.size() ||
-      !std::ranges::all_of(path.substr(dot + 1), [](unsigned char c) { return std::isalnum(c); })) {
-    throw ResourceError("the name of a particle description needs an extension");
-  }
-  if (const std::size_t slash = path.rfind('/'); slash != path.npos) return path.substr(0, slash);
-  const std::size_t colon = path.find(':');
-  return colon == path.npos ? "." : path.substr(0, colon + 1);
+  return dot != path.npos && dot + 1 < path.size() &&
+         std::ranges::all_of(path.substr(dot + 1), [](unsigned char c) { return std::isalnum(c); });
 }
 
-Description::Transform readTransform(const Member& transform) {
+Description::Transform readTransform(const JsonField& transform) {
   const Vec4 rotation = transform["LocalRotation"].components("xyzw");
   return {transform["LocalPosition"].components("xyz"), transform["LocalScale"].components("xyz"),
           Quat(rotation.w, rotation.x, rotation.y, rotation.z)};
 }
 
-Tangent readTangent(const Member& point, const std::string& side) {
-  return toTangent(wordOf(point, side + "_mode"), point.find(side + "_tangent", &Member::number).value_or(0));
+Tangent readTangent(const JsonField& point, const std::string& side) {
+  return toTangent(wordOf(point, side + "_mode"),
+                   point.find(side + "_tangent", &JsonField::number).value_or(0));
 }
 
-void readCurve(const Member& entry, Curve& curve) {
-  for (const Member& point : entry.list("Value")) {
+void readCurve(const JsonField& entry, Curve& curve) {
+  for (const JsonField& point : entry.list("Value")) {
     const Vec4 at = point["Point"].firstNumbers(2);
     curve.add({at.x, at.y, readTangent(point, "Left"), readTangent(point, "Right")});
   }
 }
 
-void readGradient(const Member& entry, Gradient& gradient) {
-  for (const Member& point : entry.list("Value")) {
+void readGradient(const JsonField& entry, Gradient& gradient) {
+  for (const JsonField& point : entry.list("Value")) {
     gradient.add({point["Offset"].number(), point["Value"].firstNumbers(3)});
   }
 }
 
-void readModifierRecord(const Member& record, ParticleModifier& modifier) {
+void readModifierRecord(const JsonField& record, ParticleModifier& modifier) {
   const auto param = toParam(wordOf(record, "Name"));
-  for (const Member& entry : record.list("Data")) {
+  for (const JsonField& entry : record.list("Data")) {
     const std::string type = wordOf(entry, "Type");
     if (param == ParticleParam::Color) {
       if (type == "Gradient") readGradient(entry, modifier.addGradient());
@@ -67,7 +62,7 @@ void readModifierRecord(const Member& record, ParticleModifier& modifier) {
   }
 }
 
-std::optional<Parameter> readUniformValue(const Member& record) {
+std::optional<Parameter> readUniformValue(const JsonField& record) {
   const std::string type = wordOf(record, "DataType");
   if (type == "Float") return record["Value"].firstNumbers(1).x;
   if (type == "Vec2") return Vec2(record["Value"].firstNumbers(2));
@@ -76,38 +71,38 @@ std::optional<Parameter> readUniformValue(const Member& record) {
   return std::nullopt;
 }
 
-std::vector<Description::Uniform> readUniforms(const Member& pass) {
+std::vector<Description::Uniform> readUniforms(const JsonField& pass) {
   std::vector<Description::Uniform> uniforms;
-  for (const Member& record : pass.list("Parameters")) {
+  for (const JsonField& record : pass.list("Parameters")) {
     if (!record.find("Name")) continue;
     if (auto value = readUniformValue(record)) uniforms.push_back({record["Name"].text(), std::move(*value)});
   }
   return uniforms;
 }
 
-std::vector<Description::Texture> readTextures(const Member& pass, const std::vector<Member>& listed) {
+std::vector<Description::Texture> readTextures(const JsonField& pass, const std::vector<JsonField>& listed) {
   std::vector<Description::Texture> textures;
-  for (const Member& index : pass.list("TextureIndex")) {
+  for (const JsonField& index : pass.list("TextureIndex")) {
     const int position = index.whole();
     if (position < 1 || position > std::ssize(listed) || listed[position - 1].isNull()) continue;
-    const Member& record = listed[position - 1];
-    const auto slot = toTextureSlot(record.find("Slot", &Member::whole).value_or(0));
+    const JsonField& record = listed[position - 1];
+    const auto slot = toTextureSlot(record.find("Slot", &JsonField::whole).value_or(0));
     if (!slot) record["Slot"].fail("is not one of the texture slots 0 to 3");
     textures.push_back({*slot, record["Path"].path()});
   }
   return textures;
 }
 
-std::vector<std::string> readParts(const Member& names) {
+std::vector<std::string> readParts(const JsonField& names) {
   std::vector<std::string> parts;
-  for (const Member& name : names.array()) parts.push_back(name.text());
+  for (const JsonField& name : names.items()) parts.push_back(name.text());
   if (parts.empty()) names.fail("names no shader part");
   return parts;
 }
 
-void readPasses(const Member& data, Description& description) {
-  const std::vector<Member> textures = data.list("Textures");
-  for (const Member& record : data.list("Pass")) {
+void readPasses(const JsonField& data, Description& description) {
+  const std::vector<JsonField> textures = data.list("Textures");
+  for (const JsonField& record : data.list("Pass")) {
     Description::Pass& pass = description.passes.emplace_back();
     pass.textures = readTextures(record, textures);
     pass.vertex_parts = readParts(record["VertexShaderParts"]);
@@ -115,24 +110,25 @@ void readPasses(const Member& data, Description& description) {
     if (description.type == "GPU") {
       pass.uniforms = readUniforms(record);
     } else {
-      for (const Member& entry : record.list("Parameters")) readModifierRecord(entry, description.modifier);
+      for (const JsonField& entry : record.list("Parameters"))
+        readModifierRecord(entry, description.modifier);
     }
   }
 }
 
-Description readRoot(const Member& root) {
+Description readRoot(const JsonField& root) {
   Description description;
   description.type = root["Type"].text();
   if (description.type != "CPU" && description.type != "GPU") root["Type"].fail(R"(is not "CPU" or "GPU")");
-  description.spawn_type = root.find("SpwanType", &Member::text);
-  description.life_type = root.find("LifeType", &Member::text);
-  description.particle_width = root.find("ParticleWidth", &Member::number);
-  description.particle_height = root.find("ParticleHeight", &Member::number);
+  description.spawn_type = root.find("SpwanType", &JsonField::text);
+  description.life_type = root.find("LifeType", &JsonField::text);
+  description.particle_width = root.find("ParticleWidth", &JsonField::number);
+  description.particle_height = root.find("ParticleHeight", &JsonField::number);
 
-  const Member data = root["Data"];
-  description.alpha_mode = data.find("AlphaMode", &Member::text);
+  const JsonField data = root["Data"];
+  description.alpha_mode = data.find("AlphaMode", &JsonField::text);
   if (const auto transform = data.find("Transform")) description.transform = readTransform(*transform);
-  for (const Member& record : data.list("Affector")) description.affectors.push_back(readAffector(record));
+  for (const JsonField& record : data.list("Affector")) description.affectors.push_back(readAffector(record));
   readPasses(data, description);
   return description;
 }
@@ -142,10 +138,10 @@ Description readRoot(const Member& root) {
 Description readDescription(JsonCache& files, const std::string& path) {
   try {
     const auto document = files.LaodJsonFile(path);
-    if (!document) throw ResourceError("there is no particle description");
-    return readRoot(Member(*document, {}, folderOf(path)));
-  } catch (const ResourceError& error) {
-    throw ResourceError(path + ": " + error.what());
+    if (!document) throw ResourceError(path + ": there is no particle description");
+    if (!hasExtension(path))
+      throw ResourceError(path + ": the name of a particle description needs an extension");
+    return readRoot(JsonField(*document, path));
   } catch (const nlohmann::json::exception&) {
     throw ResourceError(path + ": the particle description is malformed");  // The cache has logged where.
   }

@@ -67,7 +67,7 @@ TEST_F(FaceCommands, CameraReplaysTheDrawnFaceWithLessGrainUntilAClick) {
   // The wall is even, so what differs between neighbours is grain.
   const auto grain = [](TextureStream image) {
     const TextureStream before = image;
-    std::ranges::rotate(image.bytes, image.bytes.begin() + 4);
+    std::rotate(image.bytes.begin(), image.bytes.begin() + 4, image.bytes.end());
     return change(before, image, {200, 220});
   };
   EXPECT_LT(grain(smooth), grain(grainy) / 2);

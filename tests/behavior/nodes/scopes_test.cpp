@@ -174,8 +174,9 @@ TEST_F(Scopes, ABadPropertyIsALoadErrorThatNamesNodeAndProperty) {
       {node("VolumeActionCached"), "volume"},
   };
   for (const auto& [branch, property] : cases) {
-    EXPECT_THAT([&] { load(branch); }, ThrowsMessage<arbor::LoadError>(testing::AllOf(
-                                           HasSubstr(branch.name), HasSubstr('"' + std::string(property)))));
+    EXPECT_THAT(([&, &tree = branch] { load(tree); }),
+                ThrowsMessage<arbor::LoadError>(
+                    testing::AllOf(HasSubstr(branch.name), HasSubstr('"' + std::string(property)))));
   }
   EXPECT_EQ(dorvikbehavior(world.context, detector, heads).size(), 32U);
 }

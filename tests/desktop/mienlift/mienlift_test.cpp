@@ -133,7 +133,7 @@ TEST_F(Mienlift, ReshapesUntilReleasedOrReplaced) {
 TEST_F(Mienlift, ABadConfigurationFailsWithItsFileAndField) {
   const std::pair<const char*, const char*> cases[] = {
       {"{", "parse error"},
-      {"[]", "a JSON object"},
+      {"[]", "is not an object"},
       {R"({"reshap": {}})", "reshap"},
       {R"({"reshape": 3})", "reshape"},
       {R"({"reshape": {"TF_EAR": 3}})", "TF_EAR"},

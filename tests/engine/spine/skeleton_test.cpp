@@ -149,7 +149,7 @@ TEST(SkeletonFiles, ErrorsNameTheFileAndTheKey) {
     const char* value;
     const char* error;
   } cases[] = {
-      {"/atlas", "[]", "arm.atlas: the file has no \"image\""},
+      {"/atlas", "{}", "arm.atlas: the file has no \"image\""},
       {"/atlas/regions/open", "[90, 0, 20, 10]", "arm.atlas: regions.open leaves the image"},
       {"/atlas/regions/open", "[0, 0, 0, 10]", "regions.open is empty"},
       {"/skel/bones/0/parent", "\"hand\"", "arm.skel: bones[0].parent names the unknown bone \"hand\""},

@@ -151,7 +151,7 @@ TEST_F(ParticleDescription, AnErrorNamesFileAndKey) {
        "Textures[0].Slot"},
   };
   for (const auto& [text, key] : cases) {
-    EXPECT_THAT([&] { readText(text); },
+    EXPECT_THAT(([&, &content = text] { readText(content); }),
                 testing::ThrowsMessage<ResourceError>(AllOf(HasSubstr("docs:fx/a.json"), HasSubstr(key))));
   }
 }

@@ -169,14 +169,14 @@ TEST_F(SaveStoreTest, ADamagedSaveIsNamedAndKept) {
   const std::pair<std::string, std::string> cases[] = {
       {"", "not a JSON object"},
       {good.substr(0, good.size() / 2), "not a JSON object"},
-      {"{}", "\"mode\" is missing"},
-      {with(R"("You")", "4"), "\"name\" is no text"},
-      {with(R"(\"playerType\":1)", R"(\"playerType\":0)"), "no person"},
-      {with(R"("game": 1)", R"("game": 9)"), "\"game\""},
-      {with(R"("fences": 0)", R"("fences": -1)"), "\"fences\""},
+      {"{}", "mode"},
+      {with(R"("game": 1)", R"("game": 9)"), "game has an unknown value"},
+      {with(R"("fences": 0)", R"("fences": -1)"), ".fences is not"},
       {with(R"(\"y\":4)", R"(\"y\":44)"), "\"board\""},
       {with(R"(\"x\":3)", R"(\"x\":2)"), "cannot be"},
-      {with(R"("2": {)", R"("4": {)"), "\"2\" is missing"},
+      {with(R"("2": {)", R"("4": {)"), "seats has no \"2\""},
+      {with(R"("You")", "4"), ".name is not"},
+      {with(R"(\"playerType\":1)", R"(\"playerType\":0)"), "no person"},
   };
   for (const auto& [text, reason] : cases) {
     dir.write(store.file().filename(), text);
