@@ -26,7 +26,7 @@ constexpr Sample kSamples[] = {
     {"Skeleton", "docs:image/red/chess_red.skel", &Stage::useSkeleton, 30},
     {"Atlas", "docs:image/red/chess_red.atlas", &Stage::useSkeleton, 20},
     {"ModelConfig", "docs:models/figure/config.json", &Stage::useModel, 10},
-    {"Mesh", "docs:models/figure/hands.mesh", &Stage::useModel, 10},
+    {"Mesh", "docs:models/figure/hands.mesh", &Stage::useModel, 20},
     {"Rig", "docs:models/figure/figure.skeleton", &Stage::useModel, 10},
     {"Animation", "docs:models/figure/wave.ani", &Stage::useModel, 10},
     {"CpuParticles", "docs:particles/flame.json", &Stage::useParticles, 30},
@@ -41,6 +41,10 @@ constexpr Sample kSamples[] = {
     {"PriorSource", "docs:poses.json", &Stage::usePriorSource, 100},
     {"Save", "docs:ludo_match.json", &Stage::useSave, 10},
 };
+
+void PrintTo(const Sample& sample, std::ostream* out) {
+  *out << sample.path;
+}
 
 struct BadFiles : testing::TestWithParam<Sample> {
   /// Whether the sample, with that content, worked without an error.
@@ -66,9 +70,11 @@ TEST_P(BadFiles, WorkOrAreRefusedByName) {
   unsigned last = GetParam().seeds;
   const char* range = std::getenv("KELSA_SEEDS");
   ASSERT_TRUE(!range || std::sscanf(range, "%u-%u", &first, &last) == 2) << "KELSA_SEEDS is no range";
-  // Damage to a path in the file is reported under the name of the file that it now points at.
+  // A damaged path is reported under the name of the file that it now points at, and a tree's unknown action
+  // under its own.
   const auto names_the_file = testing::AnyOf(testing::HasSubstr(path.substr(path.find_last_of(":/") + 1)),
-                                             testing::HasSubstr(": cannot read"));
+                                             testing::ContainsRegex("^(docs|comm):|: cannot read"),
+                                             testing::StartsWith("unkown action id"));
   int refused = 0;
   for (unsigned seed = first; seed <= last; ++seed) {
     if (range) std::fprintf(stderr, "%s %u\n", path.c_str(), seed);

@@ -81,11 +81,39 @@ std::vector<float> readRun(const Gltf& gltf, const Run& run) {
   return numbers;
 }
 
+/// All of a text file; of a binary one the first chunk, which has its length at byte 12 and starts at
+/// byte 20.
+std::string_view jsonOf(std::string_view file) {
+  if (!file.starts_with("glTF") || file.size() < 20) return file;
+  std::uint32_t length = 0;
+  std::memcpy(&length, &file[12], sizeof length);
+  return file.substr(20, length);
+}
+
+// The library copies "extras" by recursion, so endless nesting would overflow the stack.
+void requireShallow(std::string_view json) {
+  constexpr int kMaxNesting = 64;
+  int depth = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    if (json[i] == '"') {
+      quoted = !quoted;
+    } else if (quoted) {
+      if (json[i] == '\\') ++i;
+    } else if (json[i] == '[' || json[i] == '{') {
+      require(++depth <= kMaxNesting, "its JSON is nested too deeply");
+    } else if (json[i] == ']' || json[i] == '}') {
+      --depth;
+    }
+  }
+}
+
 }  // namespace
 
 Gltf parse(const FileSystem& files, const std::string& path) {
   auto bytes = files.ReadFile(path);
   require(bytes && bytes->size() <= std::numeric_limits<unsigned>::max(), "cannot read the file");
+  requireShallow(jsonOf(*bytes));
   const auto size = static_cast<unsigned>(bytes->size());
   bytes->append(8, '\0');  // The library's check of the binary chunk forgets the chunk's own header.
 

@@ -32,6 +32,7 @@ Atlas Atlas::parse(std::string_view text, std::string_view file) {
   const nlohmann::json document = JsonField::parse(text, file);
   const JsonField root(document, file);
   Atlas atlas;
+  atlas.file = file;
   atlas.image = besideFile(file, root["image"].text());
   const Vec2 sheet = root["size"].numbers(2);
   for (const auto& [name, field] : root["regions"].members()) atlas.regions[name] = readRegion(field, sheet);

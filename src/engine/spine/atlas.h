@@ -19,6 +19,7 @@ struct Atlas {
   /// `file` is the resource path the text came from. Throws ResourceError naming the file and the key.
   static Atlas parse(std::string_view text, std::string_view file);
 
+  std::string file;   ///< Its own resource path, for error messages.
   std::string image;  ///< A resource path.
   std::map<std::string, Region> regions;
 };

@@ -77,7 +77,8 @@ Affine readPlacement(const JsonField& field) {
 Attachment readAttachment(const std::string& name, const JsonField& field, const Atlas& atlas) {
   const std::string region_name = field.find("region", &JsonField::text).value_or(name);
   const auto region = atlas.regions.find(region_name);
-  if (region == atlas.regions.end()) field.fail(fmt::format("needs the atlas region \"{}\"", region_name));
+  if (region == atlas.regions.end())
+    field.fail(fmt::format("needs the atlas region \"{}\", which {} lacks", region_name, atlas.file));
   const Affine place = readPlacement(field);
   const Vec2 half = region->second.size / 2.0F;
   return {{place * Vec3(-half.x, half.y, 1), place * Vec3(-half, 1), place * Vec3(half, 1),
