@@ -160,17 +160,23 @@ TEST_F(FaceLift, ReshapesThreeFacesAndKeepsTheirValuesWhenTheyLeave) {
   }
 }
 
-TEST_F(FaceLift, FacesThatOverlapOrLeaveTheViewTearNothing) {
-  start({320, 240});
-  const SyntheticFace first = addFace({110, 60}, 40);
-  const SyntheticFace second = addFace({190, 90}, 40);
-  addFace({-10, 200}, 40);
+// The tall view merges columns inside the boxes.
+class OverlappingFaces : public FaceLift, public testing::WithParamInterface<IVec2> {};
+
+TEST_P(OverlappingFaces, OrFacesThatLeaveTheViewTearNothing) {
+  const Vec2 scale = Vec2(GetParam()) / Vec2(320, 240);
+  start(GetParam());
+  const SyntheticFace first = addFace(Vec2(110, 60) * scale, 40);
+  const SyntheticFace second = addFace(Vec2(190, 90) * scale, 40);
+  addFace(Vec2(-10, 200) * scale, 40);
   EXPECT_EQ(difference(frame(), picture), 0);
   lift.setWarpLevel(TF_EYEDIS, 100);
   const TextureStream reshaped = frame();
   for (const SyntheticFace& face : {first, second}) expectShifts(reshaped, face, {{74, kLeft}, {77, kRight}});
   EXPECT_EQ(changesOutside(picture, reshaped, *detector.faces), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Views, OverlappingFaces, testing::Values(IVec2(320, 240), IVec2(240, 432)));
 
 TEST_F(FaceLift, ScalesLevelsAndFadesTheThinningWithTheLastFacesYaw) {
   start({27, 48});
