@@ -213,6 +213,7 @@ TEST_F(Scene, PointsShowOnceTheyArePlaced) {
   EXPECT_EQ(litPixels(), 0);
   points.Update(std::array{Vec2(0, 0), Vec2(0.5, 0.5)});
   points.Update(std::array{Vec2(-0.5, -0.5)});
+  points.Update(std::array{Vec2(-0.5, -0.5), Vec2(0.5, 0.5), Vec2(0.5, 0.5)});
   EXPECT_THROW(points.Update(std::vector(4, Vec2(0))), std::out_of_range);
   const auto image = draw();
   EXPECT_THAT((std::array{pixelAt(image, 16, 48), pixelAt(image, 48, 16), pixelAt(image, 32, 32)}),
