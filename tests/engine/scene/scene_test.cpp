@@ -188,6 +188,8 @@ TEST_F(Scene, ACameraFollowsItsNodeAndPicksThroughItsLens) {
 
   camera.CreatePerspectiveProjection(0.5F, 7, 3);
   EXPECT_EQ(Vec2(camera.GetNear(), camera.GetFar()), Vec2(0.5, 7));
+  camera.CreateOrthographiProjection(4, 4, 3);
+  EXPECT_EQ(Vec2(camera.GetNear(), camera.GetFar()), Vec2(0.5, 7));
 }
 
 TEST_F(Scene, ChildrenAndTouchRectanglesFollowTheirParentUntilItGoes) {
