@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "behavior/runtime/decorators.h"
+
 namespace kelsa::arbor {
 namespace {
 
@@ -95,6 +97,8 @@ SelfCheck runSelfCheck(std::ostream& out) {
   tree.tick(nullptr, &blackboard);
   out << "loaded and ticked once:\n";
   print(out, tree);
+  const auto runs = tree.nodestage.get(kRunCount, &tree.id, &tree.root->id);
+  out << "Repeater ran its child " << runs.value_or(0) << " times\n";
   return {std::move(runtime), std::move(tree), std::move(blackboard)};
 }
 

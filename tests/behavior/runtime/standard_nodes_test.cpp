@@ -144,6 +144,7 @@ TEST(SelfCheck, PrintsTheClassesAndTicksItsSample) {
   EXPECT_THAT(out.str(), HasSubstr(R"(name="Repeater" title="Repeater <maxLoop>x" description="" )"
                                    R"(parameters={"maxLoop":-1.0} properties={} children=0 child=none)"));
   EXPECT_THAT(out.str(), HasSubstr("maxTime parameter in MaxTime decorator is an obligatory parameter\n"));
+  EXPECT_THAT(out.str(), HasSubstr("Repeater ran its child 5 times\n"));
   EXPECT_EQ(check.tree.nodestage.get(kRunCount, &check.tree.id, &check.tree.root->id), 5);
 }
 
