@@ -43,9 +43,12 @@ arbor::Status TargetFace::tick(arbor::Tick& tick) {
   return answer(tick.blackboard.get(keys::facescope) != nullptr);
 }
 
+TargetStageCheck::TargetStageCheck(const arbor::NodeArgs& args)
+    : Condition(args), stage_(readStage(properties)) {}
+
 arbor::Status TargetStageCheck::tick(arbor::Tick& tick) {
   const PersonTargetBase* person = tick.blackboard.get(keys::targetscope);
-  return person ? answer(person->GetStage() == readStage(properties)) : arbor::ERROR;
+  return person ? answer(person->GetStage() == stage_) : arbor::ERROR;
 }
 
 arbor::Status VolumeAction::tick(arbor::Tick& /*tick*/) {

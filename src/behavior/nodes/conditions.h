@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "behavior/runtime/node.h"
 #include "camera/defined.h"
 
@@ -32,9 +34,12 @@ class TargetFace : public arbor::Condition {
 /// Whether the person's stage equals "stage" in kind and value. ERROR outside a person scope.
 class TargetStageCheck : public arbor::Condition {
  public:
-  using Condition::Condition;
+  explicit TargetStageCheck(const arbor::NodeArgs& args);
 
   arbor::Status tick(arbor::Tick& tick) override;
+
+ private:
+  nlohmann::json stage_;
 };
 
 /// Whether the playback volume reaches "volume".

@@ -24,8 +24,11 @@ double TimeSlowdown::next(double factor, double change) const {
   return std::max(0.0, factor - change);
 }
 
+TargetSetStage::TargetSetStage(const arbor::NodeArgs& args)
+    : ScopedAction(args), stage_(readStage(properties)) {}
+
 arbor::Status TargetSetStage::act(PersonTargetBase& person, arbor::Tick& /*tick*/) {
-  person.SetStage(readStage(properties));
+  person.SetStage(stage_);
   return arbor::SUCCESS;
 }
 

@@ -2,6 +2,8 @@
 
 // The nodes that act on the effect's own course: its time, its stage and its log.
 
+#include <nlohmann/json.hpp>
+
 #include "behavior/nodes/scoped_action.h"
 
 namespace kelsa {
@@ -37,10 +39,12 @@ class TimeSlowdown : public TimeAction {
 
 class TargetSetStage : public ScopedAction<keys::targetscope> {
  public:
-  using ScopedAction::ScopedAction;
+  explicit TargetSetStage(const arbor::NodeArgs& args);
 
  private:
   arbor::Status act(PersonTargetBase& person, arbor::Tick& tick) override;
+
+  nlohmann::json stage_;
 };
 
 class SystemLoger : public arbor::Action {

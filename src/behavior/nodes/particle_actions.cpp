@@ -24,12 +24,18 @@ std::optional<int> axisOf(std::string_view name, const AxisNames& names) {
   return static_cast<int>(found - names.begin());
 }
 
-/// The centre and the diagonal of the last matched action; none before the first, or if it has no place.
-std::optional<Vec3> activePlace(const arbor::Tick& tick) {
+/// Where the last matched action is, and how large; none before the first, or if it has no place.
+struct Place {
+  Vec2 centre;
+  float diagonal;
+};
+
+std::optional<Place> activePlace(const arbor::Tick& tick) {
   const std::optional<actioninfo> action = tick.blackboard.get(keys::activetarget);
   if (!action || !action->GetCenter() || !action->GetRect()) return std::nullopt;
   const FrameRect& rect = *action->GetRect();
-  return Vec3(*action->GetCenter(), std::hypot(rect.left - rect.right, rect.top - rect.bottom));
+  return Place{Vec2(*action->GetCenter()),
+               static_cast<float>(std::hypot(rect.left - rect.right, rect.top - rect.bottom))};
 }
 
 }  // namespace
@@ -104,13 +110,18 @@ arbor::Status ParticlePositionManipulate::tick(arbor::Tick& tick) {
 }
 
 arbor::Status ParticlePositionManipulate::act(const ParticleList& particles, arbor::Tick& tick) {
-  const Vec3 place = *activePlace(tick);
-  const Vec3 moved = globaloffset_ + zoom_ * (place - last_place_.value_or(place));
+  const auto [centre, diagonal] = *activePlace(tick);
+  if (!lastpos_) {
+    lastpos_ = centre;
+    lastdiangle_ = diagonal;
+  }
+  const Vec3 moved = globaloffset_ + zoom_ * Vec3(centre - *lastpos_, diagonal - lastdiangle_);
   for (int axis = 0; axis < 3; ++axis) {
     globaloffset_[axis] = math::clamp(moved[axis], -range_[axis], range_[axis]);
   }
   for (ParticleNode* node : particles) node->SetGlobalOffset(globaloffset_);
-  last_place_ = place;
+  lastpos_ = centre;
+  lastdiangle_ = diagonal;
   return arbor::SUCCESS;
 }
 

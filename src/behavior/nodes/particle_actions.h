@@ -61,7 +61,9 @@ class ParticlePositionManipulate : public ParticleAction {
   Vec3 zoom_;
   Vec3 range_;
   Vec3 globaloffset_{0.0F};
-  std::optional<Vec3> last_place_;  ///< The centre, and the diagonal as z.
+  // None until the first tick that finds an action.
+  std::optional<Vec2> lastpos_;
+  float lastdiangle_ = 0;
 };
 
 }  // namespace kelsa

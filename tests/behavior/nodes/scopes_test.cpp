@@ -45,7 +45,7 @@ TEST_F(Scopes, ThePersonScopeAnswersTheBestStatus) {
   }
 }
 
-TEST_F(Scopes, NoFaceListAndNoPersonRunNothing) {
+TEST_F(Scopes, NoFaceListNoCameraAndNoPersonRunNothing) {
   int runs = 0;
   probe = [&](arbor::Tick&) { return ++runs, SUCCESS; };
   load({"TargetScope", {{"pepole_1", true}}, {node("Probe")}});
@@ -55,7 +55,11 @@ TEST_F(Scopes, NoFaceListAndNoPersonRunNothing) {
   load(persons({1}, {node("Probe")}));
   detector.faces.reset();
   EXPECT_EQ(run(), ERROR);
+  detector.showFaces(1);
+  blackboard.set(keys::maincamera, nullptr);  // Heads cannot be placed.
+  EXPECT_EQ(run(), ERROR);
   EXPECT_EQ(runs, 0);
+  blackboard.set(keys::maincamera, &camera);
   detector.showFaces(0);
   EXPECT_EQ(run(), SUCCESS);
 }
