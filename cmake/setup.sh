@@ -22,8 +22,13 @@ install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 </dev/null
 }
 
-# build PRESET TARGET
+# build PRESET TARGET. With CI set warnings are errors, also in a build folder that was made without it.
 build() {
-  [ -f "$root/build/$1/build.ninja" ] || cmake -S "$root" --preset "$1" >&2
+  local folder=$root/build/$1 werror=()
+  case ${CI:-} in '' | 0 | false | FALSE | off | OFF | no | NO) ;; *) werror=(-DKELSA_WERROR:BOOL=ON) ;; esac
+  if [ ! -f "$folder/build.ninja" ] ||
+    { [ ${#werror[@]} -gt 0 ] && ! grep -qxF KELSA_WERROR:BOOL=ON "$folder/CMakeCache.txt"; }; then
+    cmake -S "$root" --preset "$1" "${werror[@]}" >&2
+  fi
   cmake --build "$root/build/$1" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "$2" >&2 </dev/null
 }

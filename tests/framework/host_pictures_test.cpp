@@ -66,6 +66,10 @@ TEST_F(HostPicturesTest, ALabelIsAskedForUntilItsFileExists) {
   EXPECT_EQ(world.host.tasks.size(), 2U);
   again.Clear();
   EXPECT_EQ(centre(), kBlack);
+
+  BaseAppTextNode wrapping(world.context);
+  wrapping.CreateResource("Zoë", 22, {85, 154, 61, 255}, "F", 220.5, 2, false, {});
+  EXPECT_EQ(task(2)["dest"], fmt::format("text/{}.png", hash("Zoë-22-85-154-61-255-F-220.5-2-false")));
 }
 
 TEST_F(HostPicturesTest, AnAnswerThatNobodyWaitsForDoesNothing) {
@@ -90,6 +94,7 @@ TEST_F(HostPicturesTest, ADownloadTakesThePlaceOfTheDefaultImage) {
   avatar.SetLocalPosition(Vec3(0, 8, 0));
   avatar.SetLocalScale(2);
   avatar.SetLayer(3);
+  EXPECT_EQ(pixelAt(drawScreen(world.engine), 40, 24), kBlack);
   avatar.SetShow(true);
   const Rect place{{24, 16}, {56, 32}};
   EXPECT_EQ(shown(kBlue), place);

@@ -84,6 +84,7 @@ TEST_F(TouchTest, WithinALayerTheFirstTouchableListenerWins) {
 
 TEST_F(TouchTest, ADragGoesOnOutsideTheRectangleUntilTheRelease) {
   const auto listener = listen(TT_MOVE, 1, 7);
+  listener->touchMoveCallBack({72, 0});
   touch(TT_MOVE);
   touch(TT_PRESS);
   touch(TT_MOVE, {-28, 40});

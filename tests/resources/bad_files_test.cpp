@@ -23,12 +23,14 @@ struct Sample {
 constexpr Sample kSamples[] = {
     {"Material", "docs:material/overlay.material", &Stage::useMaterial, 30},
     {"LitMaterial", "docs:material/pbr.material", &Stage::useMaterial, 10},
+    {"ShaderLibrary", "docs:material/shaders/pbr.shader", &Stage::useShaderLibrary, 10},
     {"Skeleton", "docs:image/red/chess_red.skel", &Stage::useSkeleton, 30},
     {"Atlas", "docs:image/red/chess_red.atlas", &Stage::useSkeleton, 20},
     {"ModelConfig", "docs:models/figure/config.json", &Stage::useModel, 10},
     {"Mesh", "docs:models/figure/hands.mesh", &Stage::useModel, 20},
     {"Rig", "docs:models/figure/figure.skeleton", &Stage::useModel, 10},
     {"Animation", "docs:models/figure/wave.ani", &Stage::useModel, 10},
+    {"ToonModel", "docs:models/figure_toon/config.json", &Stage::useToonModel, 10},
     {"CpuParticles", "docs:particles/flame.json", &Stage::useParticles, 30},
     {"GpuParticles", "docs:particles/snow.json", &Stage::useParticles, 30},
     {"Effect", "docs:mienlift/football/football.json", &Stage::useEffect, 10},
@@ -40,6 +42,7 @@ constexpr Sample kSamples[] = {
     {"Prior", "docs:poses.prior", &Stage::usePrior, 100},
     {"PriorSource", "docs:poses.json", &Stage::usePriorSource, 100},
     {"Save", "docs:ludo_match.json", &Stage::useSave, 10},
+    {"Sound", "docs:sound/get_prop.wav", &Stage::useSound, 30},
 };
 
 void PrintTo(const Sample& sample, std::ostream* out) {

@@ -19,6 +19,7 @@
 #include "ludo/view/ludo_defined.h"
 #include "models/model_node.h"
 #include "models/particles/async_particle_node.h"
+#include "models/toon/chara_model_toon_node.h"
 
 namespace kelsa::test {
 namespace {
@@ -42,6 +43,7 @@ Stage::Stage() {
   writeRecording();
   writePrior();
   writeSave();
+  writeSmallSound();
 
   installPostEffects(world_.engine);
   camera_.CreateRealCameraProjection(0.1F, 10);
@@ -109,6 +111,30 @@ void Stage::writeSave() {
   play::SaveStore(docs_.path(), log()).write(match);
 }
 
+// Short enough that most damage falls on the header. 16-bit mono at 8 kHz, so that it is resampled.
+void Stage::writeSmallSound() {
+  constexpr std::uint32_t kSamples = 32;
+  constexpr std::uint32_t kRate = 8000;
+  std::string file;
+  const auto put = [&file](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) file += static_cast<char>(value >> (8 * i) & 0xFF);
+  };
+  file += "RIFF";
+  put(36 + 2 * kSamples, 4);
+  file += "WAVEfmt ";
+  put(16, 4);
+  put(1, 2);  // Integer samples.
+  put(1, 2);
+  put(kRate, 4);
+  put(2 * kRate, 4);
+  put(2, 2);
+  put(16, 2);
+  file += "data";
+  put(2 * kSamples, 4);
+  for (std::uint32_t i = 0; i < kSamples; ++i) put(i * 1000, 2);
+  write("docs:sound/get_prop.wav", file);
+}
+
 bool Stage::useMaterial(const std::string& path) {
   world_.engine.collect();
   dorviknode::QuadNode quad(world_.context);
@@ -147,6 +173,19 @@ bool Stage::useModel(const std::string& path) {
     world_.engine.draw();
   }
   return loaded;
+}
+
+bool Stage::useToonModel(const std::string& path) {
+  world_.engine.subsystem<engine::ModelCache>().collect();
+  dorviknode::charaModelToonNode model(world_.context);
+  if (!model.CreateResource(folderOf(path))) return false;
+  model.Reset(0);
+  world_.engine.draw();
+  return true;
+}
+
+bool Stage::useShaderLibrary(const std::string& /*path*/) {
+  return useMaterial("docs:material/pbr.material");
 }
 
 bool Stage::useParticles(const std::string& path) {
@@ -225,6 +264,19 @@ bool Stage::useSave(const std::string& /*path*/) {
   for (int frame = 0; frame < 100; ++frame) host.step(0.1);
   std::ignore = host.draw();
   return true;
+}
+
+bool Stage::useSound(const std::string& path) {
+  sound_log_.errors.clear();
+  const auto sound = sound_.createSound();
+  const bool loaded = sound->LoadSound(path);
+  sound->PlaySound(1);
+  sound_clock_.advance(1.0);
+  std::ignore = sound_.GetVolume(0);
+  std::ignore = sound->isPlaying();
+  // The sound system writes to a log of its own.
+  log().errors.insert(log().errors.end(), sound_log_.errors.begin(), sound_log_.errors.end());
+  return loaded;
 }
 
 }  // namespace kelsa::test

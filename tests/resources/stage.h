@@ -25,6 +25,10 @@ class Stage {
   bool useSkeleton(const std::string& path);
   /// Any file of a model folder.
   bool useModel(const std::string& path);
+  /// Any file of a toon model's folder.
+  bool useToonModel(const std::string& path);
+  /// A shader library that the lit material includes.
+  bool useShaderLibrary(const std::string& path);
   bool useParticles(const std::string& path);
   /// Any file of the football effect.
   bool useEffect(const std::string& path);
@@ -34,6 +38,7 @@ class Stage {
   bool usePrior(const std::string& path);
   bool usePriorSource(const std::string& path);
   bool useSave(const std::string& path);
+  bool useSound(const std::string& path);
 
   [[nodiscard]] CapturedLog& log() { return world_.log; }
 
@@ -42,6 +47,7 @@ class Stage {
   void writeRecording();
   void writePrior();
   void writeSave();
+  void writeSmallSound();
   [[nodiscard]] std::filesystem::path onDisk(const std::string& path) const;
   bool runEffect(const std::string& annotations);
 

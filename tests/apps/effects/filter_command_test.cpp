@@ -1,6 +1,9 @@
 #include "apps/effects/filter_command.h"
 
+#include <cstdio>
 #include <sstream>
+
+#include <fmt/core.h>
 
 #include "apps/effects/command_log.h"
 #include "support/captured_log.h"
@@ -101,6 +104,39 @@ TEST(EffectsProgram, ListsItsModulesAndFailsWithOneLine) {
        {"", "paint", "filter in.png", "filter none.png out.png filter/sobel", broken_video.c_str()}) {
     EXPECT_THAT(linesOf(wrong, false), testing::ElementsAre(testing::StartsWith("error: ")));
   }
+}
+
+TEST(EffectsProgram, PlaysTheSampleEffectFromAnotherFolder) {
+  const TempDir folder;
+  folder.write("plain.json", "{}");
+  CapturedLog log;
+  const auto play = [&](std::string_view effect) {
+    const std::string command = fmt::format("cd '{}' && '{}' camera {} --output out.png --frames 60 2>&1",
+                                            folder.path().string(), EFFECTS_PROGRAM, effect);
+    std::FILE* pipe = popen(command.c_str(), "r");
+    std::string terminal;
+    for (char line[256]; std::fgets(line, sizeof line, pipe);) terminal += line;
+    EXPECT_EQ(pclose(pipe), 0) << command << '\n' << terminal;
+    return engine::readImage(engine::FileSystem(log, {}), (folder.path() / "out.png").string());
+  };
+  const engine::TextureStream sample = play("");
+  const engine::TextureStream plain = play("--effect plain.json");
+  ASSERT_EQ(sample.size, plain.size);
+  // How many pixels of these rows differ by more than a little.
+  const auto changed = [&](int first_row, int last_row) {
+    int pixels = 0;
+    for (int y = first_row; y < last_row; ++y) {
+      for (int x = 0; x < sample.size.x; ++x) {
+        const Rgba a = pixelAt(sample, x, y), b = pixelAt(plain, x, y);
+        pixels += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 60;
+      }
+    }
+    return pixels;
+  };
+  // The ball and its sparks fill the sky above the head; the sweater at the bottom stays as it was.
+  const int third = sample.size.y / 3, tenth = sample.size.y / 10;
+  EXPECT_GT(changed(0, third), sample.size.x * third / 10);
+  EXPECT_LT(changed(sample.size.y - tenth, sample.size.y), sample.size.x * tenth / 100);
 }
 
 }  // namespace

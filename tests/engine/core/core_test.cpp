@@ -1,5 +1,7 @@
 #include "engine/core/core.h"
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "support/captured_log.h"
@@ -73,6 +75,11 @@ TEST_F(CoreTest, TimersKeepCountOfSecondsAndStandStillWhilePaused) {
 
   runFrameAfter(2.5);
   EXPECT_EQ(events.size(), 4U);
+
+  for (const double interval : {0.0, -1.0, std::nan("")}) {
+    EXPECT_THROW(static_cast<void>(core.timers.RegisterTimer(interval, note("never"))),
+                 std::invalid_argument);
+  }
 }
 
 TEST(TouchInfo, HostScreenPointsBecomeCentredWithYUp) {

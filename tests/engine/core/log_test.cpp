@@ -26,5 +26,14 @@ TEST(Log, ABadFormatPrintsTheFailureTextAndLogsNothing) {
   EXPECT_THAT(log.lines, testing::IsEmpty());
 }
 
+TEST(Log, StandardErrorTellsWarningsAndErrorsApart) {
+  Log log;
+  testing::internal::CaptureStderr();
+  log.LOG("ready");
+  log.WARNING("slow");
+  log.ERROR("gone");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "ready\nwarning: slow\nerror: gone\n");
+}
+
 }  // namespace
 }  // namespace kelsa

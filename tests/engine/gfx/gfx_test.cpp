@@ -194,6 +194,20 @@ TEST_F(Gfx, AStreamTextureTakesNewPixelsAndMayBeDroppedByAWorker) {
   EXPECT_THAT(world.log.errors, IsEmpty());
 }
 
+// Two pixels drawn over sixteen: a linear filter blends them towards the middle.
+TEST_F(Gfx, AnEnlargedImageBlendsUnlessItIsNearest) {
+  const auto pair =
+      std::make_shared<TextureStream>(paintImage({2, 1}, [](int x, int) { return x == 0 ? kRed : kBlue; }));
+  dorviknode::QuadNode quad(world.context);
+  ASSERT_TRUE(quad.CreateResource("comm:documents/material/imageblit.material"));
+  for (const auto& [filter, sharp] :
+       {std::pair(TextureFilter::TF_NEAREST, true), std::pair(TextureFilter::TF_LINEAR, false)}) {
+    quad.SetParameter(ShaderEntity::TEXTURE_DIFFUSE,
+                      std::make_shared<TextureEntity>(pair, Sampling{.filter = filter}));
+    EXPECT_EQ(pixelAt(drawScreen(world.engine), 6, 8) == kRed, sharp) << static_cast<int>(filter);
+  }
+}
+
 TEST_F(Gfx, TargetsShareMemoryOnlyByTagAndSize) {
   const auto make = [&](SwapTag tag, int side, Vec4 color) {
     auto target =

@@ -188,6 +188,8 @@ TEST_F(Scene, ACameraFollowsItsNodeAndPicksThroughItsLens) {
 
   camera.CreatePerspectiveProjection(0.5F, 7, 3);
   EXPECT_EQ(Vec2(camera.GetNear(), camera.GetFar()), Vec2(0.5, 7));
+  camera.CreateOrthographiProjection(4, 4, 3);
+  EXPECT_EQ(Vec2(camera.GetNear(), camera.GetFar()), Vec2(0.5, 7));
 }
 
 TEST_F(Scene, ChildrenAndTouchRectanglesFollowTheirParentUntilItGoes) {
@@ -213,6 +215,7 @@ TEST_F(Scene, PointsShowOnceTheyArePlaced) {
   EXPECT_EQ(litPixels(), 0);
   points.Update(std::array{Vec2(0, 0), Vec2(0.5, 0.5)});
   points.Update(std::array{Vec2(-0.5, -0.5)});
+  points.Update(std::array{Vec2(-0.5, -0.5), Vec2(0.5, 0.5), Vec2(0.5, 0.5)});
   EXPECT_THROW(points.Update(std::vector(4, Vec2(0))), std::out_of_range);
   const auto image = draw();
   EXPECT_THAT((std::array{pixelAt(image, 16, 48), pixelAt(image, 48, 16), pixelAt(image, 32, 32)}),

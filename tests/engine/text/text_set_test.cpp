@@ -23,6 +23,7 @@ struct TextSetTest : testing::Test {
 
 TEST(DecodeLine, ReplacesWhatIsNotACharacter) {
   EXPECT_EQ(decodeLine("aé€😀\n"), U"aé€😀 ");
+  EXPECT_EQ(decodeLine("Zoë"), U"Zoë");
   EXPECT_EQ(decodeLine("\x80\xC0\xAF\xE2z\xF0\x9F"), U"\uFFFD\uFFFD\uFFFD\uFFFDz\uFFFD\uFFFD");
 }
 
