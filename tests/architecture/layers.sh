@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Fails when an include in src/ reaches a layer that the graph in docs/architecture.md does not let it use,
+# or when a quoted include could name more than one file of src/, apps/ and tests/.
+set -euo pipefail
+root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+cd "$root"
+
+# The graph is the first code block after "## Layers": chains of "a, b -> c -> d", separated by ";".
+graph=$(awk '/^## Layers/ { inside = 1 } inside && /^```/ { if (block) exit; block = 1; next } block' docs/architecture.md)
+[ -n "$graph" ] || { echo "docs/architecture.md: no graph under \"## Layers\"" >&2; exit 1; }
+edges=$(tr ';' '\n' <<<"$graph" | awk -F' *-> *' '
+  NF > 1 { for (i = 1; i < NF; i++) { n = split($i, from, / *, */); m = split($(i + 1), to, / *, */)
+             for (a = 1; a <= n; a++) for (b = 1; b <= m; b++) { gsub(/ /, "", from[a]); gsub(/ /, "", to[b]); print from[a], to[b] } } }')
+layers=$(tr ' ' '\n' <<<"$edges" | sort -u)
+
+# Everything a layer may use: the closure of the graph.
+declare -A may
+for top in $layers; do
+  reach=" $top " frontier=$top
+  while [ -n "$frontier" ]; do
+    next=""
+    for node in $frontier; do
+      for below in $(awk -v n="$node" '$1 == n { print $2 }' <<<"$edges"); do
+        [[ $reach == *" $below "* ]] || { reach+="$below "; next+=" $below"; }
+      done
+    done
+    frontier=$next
+  done
+  may[$top]=$reach
+done
+
+# The layer of a path under src/ is the longest layer name that is a folder prefix of it; layer_of sets $layer.
+declare -A folder_layer
+layer_of() {
+  local folder=${1%/*} best="" name
+  if [ -z "${folder_layer[$folder]+set}" ]; then
+    for name in $layers; do
+      [[ $1 == "$name"/* && ${#name} -gt ${#best} ]] && best=$name
+    done
+    folder_layer[$folder]=$best
+  fi
+  layer=${folder_layer[$folder]}
+}
+
+status=0
+while IFS= read -r file; do
+  layer_of "${file#src/}"
+  from=$layer
+  if [ -z "$from" ]; then
+    echo "$file: its folder is in no layer of docs/architecture.md" >&2
+    status=1
+    continue
+  fi
+  while IFS=: read -r line include; do
+    layer_of "$include"
+    to=$layer
+    if [ ! -e "src/$include" ] || [ -z "$to" ]; then
+      echo "$file:$line: \"$include\" is not a file of a layer in src/" >&2
+      status=1
+    elif [[ ${may[$from]} != *" $to "* ]]; then
+      echo "$file:$line: $from may not include \"$include\" ($to); see the graph in docs/architecture.md" >&2
+      status=1
+    fi
+  done < <(grep -noE '^#include "[^"]+"' "$file" | sed -E 's/^([0-9]+):#include "(.*)"$/\1:\2/')
+done < <(find src -name '*.h' -o -name '*.cpp' | sort)
+
+# Programs and tests include from src/, from the top folder or from their own folder; a name must fit one of them.
+while IFS=: read -r file line include; do
+  found=()
+  for base in src . "$(dirname "$file")"; do [ -e "$base/$include" ] && found+=("$base/$include"); done
+  [ ${#found[@]} -le 1 ] && continue
+  echo "$file:$line: \"$include\" could mean ${found[*]}" >&2
+  status=1
+done < <(find apps tests bench -name '*.h' -o -name '*.cpp' | sort |
+  xargs grep -noE '^#include "[^"]+"' | sed -E 's/:#include "(.*)"$/:\1/')
+exit $status
