@@ -26,8 +26,15 @@ if(KELSA_SANITIZERS)
   add_link_options(-fsanitize=${KELSA_SANITIZERS})
 endif()
 
+# Every library records coverage for libFuzzer; only the fuzzers link its driver.
+option(KELSA_FUZZERS "Build the fuzzers, with clang" OFF)
+if(KELSA_FUZZERS)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# Gold cannot export the local symbols of clang's address sanitizer.
 find_program(GOLD ld.gold)
-if(GOLD)
+if(GOLD AND NOT KELSA_FUZZERS)
   add_link_options(-fuse-ld=gold)
 endif()
 

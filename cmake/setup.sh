@@ -2,9 +2,10 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_packages [LIST]: the packages of cmake/packages.txt, or of another list.
 install_packages() {
   local wanted installed missing=() sudo=()
-  wanted=$(sed 's/#.*//' "$root/cmake/packages.txt" | xargs)
+  wanted=$(sed 's/#.*//' "${1:-$root/cmake/packages.txt}" | xargs)
   if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     [ -d "$root/build" ] || echo "This is not Debian. Install your system's equivalents of: $wanted" >&2
     return

@@ -1,5 +1,6 @@
 #include "resources/stage.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -33,7 +34,45 @@ std::string folderOf(const std::string& path) {
   return fs::path(path).parent_path();
 }
 
+constexpr SampleFile kSampleFiles[] = {
+    {"Material", "docs:material/overlay.material", &Stage::useMaterial, 30},
+    {"LitMaterial", "docs:material/pbr.material", &Stage::useMaterial, 10},
+    {"ShaderLibrary", "docs:material/shaders/pbr.shader", &Stage::useShaderLibrary, 10},
+    {"Skeleton", "docs:image/red/chess_red.skel", &Stage::useSkeleton, 30},
+    {"Atlas", "docs:image/red/chess_red.atlas", &Stage::useSkeleton, 20},
+    {"ModelConfig", "docs:models/figure/config.json", &Stage::useModel, 10},
+    {"Mesh", "docs:models/figure/hands.mesh", &Stage::useModel, 20},
+    {"Rig", "docs:models/figure/figure.skeleton", &Stage::useModel, 10},
+    {"Animation", "docs:models/figure/wave.ani", &Stage::useModel, 10},
+    {"ToonModel", "docs:models/figure_toon/config.json", &Stage::useToonModel, 10},
+    {"CpuParticles", "docs:particles/flame.json", &Stage::useParticles, 30},
+    {"GpuParticles", "docs:particles/snow.json", &Stage::useParticles, 30},
+    {"Effect", "docs:mienlift/football/football.json", &Stage::useEffect, 10},
+    {"Tree", "docs:mienlift/football/tree.json", &Stage::useEffect, 10},
+    {"Physics", "docs:mienlift/football/physics.json", &Stage::useEffect, 10},
+    {"FaceAnnotations", "docs:recording/faces.txt", &Stage::useFaceAnnotations, 10},
+    {"BodyAnnotations", "docs:recording/bodies.txt", &Stage::useBodyAnnotations, 10},
+    {"GlyphTable", "docs:font/sdf.json", &Stage::useGlyphTable, 10},
+    {"Prior", "docs:poses.prior", &Stage::usePrior, 100},
+    {"PriorSource", "docs:poses.json", &Stage::usePriorSource, 100},
+    {"Save", "docs:ludo_match.json", &Stage::useSave, 10},
+    {"Sound", "docs:sound/get_prop.wav", &Stage::useSound, 30},
+};
+
 }  // namespace
+
+std::span<const SampleFile> sampleFiles() {
+  return kSampleFiles;
+}
+
+bool namesTheFile(const std::vector<std::string>& errors, const std::string& path) {
+  const std::string name = path.substr(path.find_last_of(":/") + 1);
+  return std::ranges::any_of(errors, [&](const std::string& error) {
+    return error.find(name) != std::string::npos || error.starts_with("docs:") ||
+           error.starts_with("comm:") || error.find(": cannot read") != std::string::npos ||
+           error.starts_with("unkown action id");
+  });
+}
 
 Stage::Stage() {
   fs::copy(engine::Folders::besideProgram({}).docs, docs_.path(), fs::copy_options::recursive);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "camera/camera_services.h"
 #include "desktop/sound/sound_system.h"
@@ -63,5 +65,19 @@ class Stage {
   CameraServices services_{world_.context};
   int writes_ = 0;
 };
+
+/// A sample file, and the function of the stage that loads it as its user does.
+struct SampleFile {
+  const char* name;
+  const char* path;
+  bool (Stage::*use)(const std::string& path);
+  unsigned seeds;  ///< How many damaged copies the bad-files test tries.
+};
+
+[[nodiscard]] std::span<const SampleFile> sampleFiles();
+
+/// Whether one of the errors names the file at `path`. A damaged path is reported under the name of the file
+/// that it now points at, and a tree's unknown action under its own.
+[[nodiscard]] bool namesTheFile(const std::vector<std::string>& errors, const std::string& path);
 
 }  // namespace kelsa::test
