@@ -1,5 +1,7 @@
 #include "apps/effects/model_command.h"
 
+#include <tuple>
+
 #include <fmt/core.h>
 
 #include "apps/effects/offscreen_host.h"
@@ -47,7 +49,7 @@ class Lighting {
   }
 
   void layFloor(const Box& box) {
-    floor_.CreateResource("comm:documents/material/shadowcatcher.material");
+    std::ignore = floor_.CreateResource("comm:documents/material/shadowcatcher.material");
     floor_.SetLocalRotation(glm::angleAxis(-glm::half_pi<float>(), Vec3(1, 0, 0)));
     floor_.SetLocalPosition(box.center().x, box.min.y, box.center().z);
     floor_.SetLocalScale(Vec3(2 * glm::length(box.size())));
@@ -74,7 +76,7 @@ class Lighting {
         engine.graphics,
         RenderTargetMetadata{.size = 2 * kPictureSize, .clear_color = kBackground, .depth = true});
     camera_.AttachRenderTarget(large);
-    screen_.CreateResource(defiend::blit_material_path, true);
+    std::ignore = screen_.CreateResource(defiend::blit_material_path, true);
     screen_.SetParameter(ShaderEntity::TEXTURE_DIFFUSE, large->GetAttachment());
     screen_.SetSequence(1);
     screen_camera_.SetSequence(1);
