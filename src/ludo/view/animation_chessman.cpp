@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/scene/bind_rect_component.h"
+#include "engine/scene/render_component.h"
 #include "framework/context.h"
 #include "framework/nodes/trans_node.h"
 #include "framework/sprites/base_spine_node.h"
@@ -125,6 +126,10 @@ void AnimationChessman::setShow(bool isShow) {
 
 bool AnimationChessman::isShown() const {
   return body_->isshow;
+}
+
+float AnimationChessman::depth() const {
+  return body_->render->layerDepth().value_or(0);
 }
 
 void AnimationChessman::setScale(float s) {

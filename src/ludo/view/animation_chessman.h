@@ -69,6 +69,8 @@ class AnimationChessman {
   [[nodiscard]] float scale() const { return scale_; }
   [[nodiscard]] float speed() const { return speed_; }
   [[nodiscard]] bool isShown() const;
+  /// Where its body is drawn among the chessmen: a bigger depth stands in front.
+  [[nodiscard]] float depth() const;
 
   const int playerindex;
   const int chessid;

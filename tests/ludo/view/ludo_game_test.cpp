@@ -162,12 +162,18 @@ TEST_F(ChessmanTest, ASkinCountsOnlyWithAllEightFiles) {
   log.errors.clear();
 }
 
-TEST_F(FacadeTest, APressGoesToAllChessmenElseAPropElseACell) {
-  drawer.refreshChessPos({{4, {{2, {1, 3, 3}}}}, {2, {{3, {1, 3, 3}}}}});
-  EXPECT_TRUE(game.chessPosition(1, 1)) << "other seats keep their chessmen";
+TEST_F(FacadeTest, APressGoesToTheChessmanInFrontElseAPropElseACell) {
+  drawer.refreshChessPos(
+      {{4, {{2, {1, 3, 3}}}}, {2, {{3, {1, 3, 3}}}}, {1, {{1, {1, 1, 4}}, {2, {1, 2, 4}}}}});
+  EXPECT_TRUE(game.chessPosition(3, 1)) << "other seats keep their chessmen";
   drawer.showProps(PROP_TYPE_ROLL, std::nullopt, {1, 3, 3});
   drawer.showProps(PROP_TYPE_ROLL, std::nullopt, {1, 3, 5});
-  EXPECT_EQ(press({-240, -48}), (Events{"click 2-3", "click 4-2"}));
+  EXPECT_EQ(press({-240, -48}), Events{"click 4-2"}) << "at one depth, the one made later";
+  const struct {
+    Vec2 point;
+    const char* chosen;
+  } overlaps[] = {{{-192, 35}, "click 1-2"}, {{-192, 20}, "click 1-2"}, {{-192, 45}, "click 1-1"}};
+  for (const auto& [point, chosen] : overlaps) EXPECT_EQ(press(point), Events{chosen}) << point.y;
   log.is_debug = true;
   EXPECT_EQ(press({-144, -48}), Events{});
   EXPECT_TRUE(log.contains("onPropsClick 1 board:1 x:3 y:5"));
