@@ -41,7 +41,8 @@ void LudoGame::reset() {
   callbacks_ = {};
   awaited_ = {};
   if (!scene_) return;
-  clearChess();
+  // A match need not list every seat, and a hidden chessman of the last one must not take its presses.
+  scene_->chess = {};
   hidePropsConfirm();
   clearAllHighlight();
   clearAllProps();

@@ -48,7 +48,8 @@ class LudoGame {
   void Update(double dt);
   void OnTouch(const engine::TouchInfo& touchinfo);
   void Exit() {}
-  /// Clears the board between matches, and forgets the callback object and every awaited animation.
+  /// Clears the board between matches, and forgets its chessmen, the callback object and every awaited
+  /// animation.
   void reset();
 
   // The callback object is the first of these three slots that is not null.

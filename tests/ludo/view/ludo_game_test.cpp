@@ -215,6 +215,7 @@ TEST_F(FacadeTest, MarkersAreReusedAndOnlyOneFenceIsUnconfirmed) {
 }
 
 TEST_F(FacadeTest, NothingOfAnOldMatchReachesTheNext) {
+  place(4, 1, {1, 1, 3});
   game.doMoveChess(1, 1, {1, 1}, kStart);
   game.hitChess(2, 1, {}, false);
   game.showChessCry(3, 1);
@@ -224,6 +225,8 @@ TEST_F(FacadeTest, NothingOfAnOldMatchReachesTheNext) {
   EXPECT_FALSE(game.isAnimating());
   EXPECT_EQ(settle(), Events{});
   EXPECT_FALSE(game.chessPosition(1, 1));
+  drawer.refreshChessPos({{3, {{1, {3, -1, -1}}}}});
+  EXPECT_EQ(press(game.cellPosition({1, 1, 3})), Events{"cell 1 1 3"}) << "a seat of no match";
 }
 
 TEST_F(FacadeTest, ADrawerThatIsGoneHearsNothing) {
