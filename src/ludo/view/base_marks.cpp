@@ -51,7 +51,7 @@ void BaseMarks::showName(int player_id, std::string_view name, bool flip) {
   stage_.log().LOG(fmt::format("showPlayerName start name:{}", name));
   const Vec2 position = kSeatLayouts[indexOf(player_id)].name * stage_.scale();
   Name& label = names_[indexOf(player_id)];
-  label = {stage_.sprite(LudoDefined::name_plate, L_SHADOW, {board_.baseCentre(player_id).x, position.y}),
+  label = {stage_.sprite(LudoDefined::name_plate, L_SHADOW, position),
            std::make_unique<BaseAppTextNode>(stage_.context())};
   label.text->CreateResource(
       std::string(name), 22, {85, 154, 61, 255}, std::string(LudoDefined::font.default_app_font), 220,

@@ -122,6 +122,11 @@ TEST_P(PictureTest, RankAndLeaveMarksShowThroughTheBases) {
   for (int x = -261; x < -221; ++x) darkest = std::min(darkest, picture.at({x, -342}).b);
   EXPECT_LT(darkest, 150) << "a name";
   EXPECT_EQ(picture.hue({-241 + 80, -342}), "pale") << "on its plate";
+  for (const Vec2 label : {Vec2(-241, 342), Vec2(241, 342), Vec2(-241, -342), Vec2(241, -342)}) {
+    for (const float end : {-111.0F, 111.0F}) {
+      EXPECT_EQ(picture.hue(label + Vec2(end, 0)), "pale") << "the plate reaches past the label's end";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PictureTest,
