@@ -156,6 +156,19 @@ TEST_F(LocalMatch, AFenceIsChosenConfirmedStopsWalksAndExpiresAtItsOwnersNextTur
   EXPECT_THAT(screenFaults(), IsEmpty());
 }
 
+TEST_F(LocalMatch, AFenceConfirmedAfterTheTurnPassedIsTheChoosers) {
+  const Pos cell{2, 1, 6};
+  open("2:3", snapshot({seat(2), seat(3, {}, kInTurn)}));
+  beginFence();
+  tapCell(cell);
+  EXPECT_THAT(play({dice(3, 2)}), ElementsAre("3 picks a cell", "roll 2"));
+  ASSERT_TRUE(answerBox(cell, true));
+  EXPECT_THAT(settle(), ElementsAre("fence 3 on 2 1 6"));
+  EXPECT_THAT(play({dice(2, 2)}), ElementsAre("roll 3"));
+  EXPECT_FALSE(match().hasFence(cell)) << "gone when its owner's turn begins";
+  EXPECT_THAT(screenFaults(), IsEmpty());
+}
+
 TEST_F(LocalMatch, EvenARefusedRollEndsThePickingButLeavesTheHighlights) {
   open("2:3", snapshot({seat(2), seat(3, {}, kInTurn)}));
   beginFence();
