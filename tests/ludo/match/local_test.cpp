@@ -266,6 +266,16 @@ TEST_F(LocalMatch, ChessmenThatASnapshotLeavesOutStartAtHomeAndCanPlay) {
   EXPECT_THAT(screenFaults(), IsEmpty());
 }
 
+TEST_F(LocalMatch, AMatchAmongComputersIsPlayedOut) {
+  const std::string computer = R"("playerType":0)";
+  test::LocalHost local(*this);
+  data("updateGameType:1:3");
+  send({snapshot(
+      {seat(1, {}, computer), seat(2, {}, computer), seat(3, {}, R"("status":3,"playerType":0)")})});
+  ASSERT_TRUE(local.playToEnd(0.5));
+  EXPECT_EQ(local.winners.size(), 2U);
+}
+
 class WholeLocalMatch : public LocalMatch, public testing::WithParamInterface<std::tuple<gametype, int>> {};
 
 TEST_P(WholeLocalMatch, EndsWithItsWinnersAndTheScreenTrueAtEveryRoll) {
