@@ -137,6 +137,17 @@ void AnimationChessman::setScale(float s) {
   root_->SetLocalScale(Vec3(s, s, 1));
 }
 
+void AnimationChessman::rescale(float ratio) {
+  touch_->setRect({touch_->rect().min * ratio, touch_->rect().max * ratio});
+  ludo::rescale(*body_, ratio);
+  // The ring's offset does not follow the scale.
+  ludo::rescale(*ring_, ratio, false);
+  for (ShadowPoint& shadow : shadows_) shadow.rescale(ratio);
+  speed_ *= ratio;
+  target_ *= ratio;
+  SetPosition(position_ * ratio);
+}
+
 void AnimationChessman::restBody() {
   body_->ClearAnimation();
   body_->BindPose();

@@ -69,6 +69,17 @@ void BaseMarks::dropNames() {
   names_ = {};
 }
 
+void BaseMarks::rescale(float ratio) {
+  for (Mark& mark : ranks_) ludo::rescale(*mark.sprite, ratio);
+  for (Mark& mark : leaves_) ludo::rescale(*mark.sprite, ratio);
+  for (Name& name : names_) {
+    if (!name.plate) continue;
+    ludo::rescale(*name.plate, ratio);
+    // A picture that is still on its way takes the scale of its arrival.
+    ludo::rescale(name.text->image, ratio);
+  }
+}
+
 void BaseMarks::show(Mark& mark, int player_id) {
   mark.seat = player_id;
   mark.sprite->SetLocalPosition(Vec3(board_.baseCentre(player_id), 0));

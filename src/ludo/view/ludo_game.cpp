@@ -20,9 +20,30 @@ void LudoGame::Preload() {
 }
 
 void LudoGame::Initialize() {
-  if (scene_) return;
+  if (scene_) return rescale(ludodefined.globalscale / layout_scale_);
   if (background_) background_->SetShow(true);
   scene_ = std::make_unique<Scene>(stage(), playerindex);
+  layout_scale_ = ludodefined.globalscale;
+  placeTestDice();
+}
+
+void LudoGame::rescale(float ratio) {
+  if (ratio == 1) return;
+  layout_scale_ = ludodefined.globalscale;
+  if (background_) ludo::rescale(*background_, ratio);
+  scene_->board.rescale(ratio);
+  scene_->marks.rescale(ratio);
+  scene_->props.rescale(ratio);
+  for (const auto& seat : scene_->chess) {
+    for (const auto& chess : seat) {
+      if (chess) chess->rescale(ratio);
+    }
+  }
+  placeTestDice();
+}
+
+void LudoGame::placeTestDice() {
+  scene_->dice.clear();
   if (context.core.platform == Platform::Windows || context.core.platform == Platform::Ios) {
     for (int num = 1; num <= kSix; ++num) scene_->dice.emplace_back(stage(), num);
   }

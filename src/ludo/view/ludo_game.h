@@ -42,7 +42,8 @@ class LudoGame {
   // Lifecycle.
 
   void Preload();
-  /// Builds the scene at the present `ludodefined.globalscale`, the first time only.
+  /// Builds the scene at the present `ludodefined.globalscale` the first time; later, lays it out again when
+  /// that scale has changed.
   void Initialize();
   [[nodiscard]] bool isBuilt() const { return scene_ != nullptr; }
   void Update(double dt);
@@ -178,9 +179,13 @@ class LudoGame {
   bool pressProps(Vec2 point);
   bool pressCell(Vec2 point);
   bool pressTestDice(Vec2 point);
+  void rescale(float ratio);
+  /// They stand in screen pixels, along the bottom of the screen.
+  void placeTestDice();
 
   std::unique_ptr<BaseImageNode> background_;
   std::unique_ptr<Scene> scene_;
+  float layout_scale_ = 0;  ///< The scale that the scene is laid out for.
   std::array<GameCallback*, 3> callbacks_{};
   Awaited awaited_;
 };

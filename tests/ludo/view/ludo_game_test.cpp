@@ -237,11 +237,28 @@ TEST_F(FacadeTest, ADrawerThatIsGoneHearsNothing) {
   EXPECT_EQ(press({144, 0}), Events{});
 }
 
-TEST_F(FacadeTest, ALaterResizeKeepsTheBoardAndScalesWhatIsComputedAfterwards) {
-  resize({375, 850});
-  EXPECT_THAT(game.cellPosition({1, 2, 2}), IsAt(-288, 0));
+TEST_F(FacadeTest, AResizeLaysTheBoardOutAgainAtTheNewScale) {
+  place(2, 1, {1, 2, 2});
+  drawer.showProps(PROP_TYPE_ROLL, std::nullopt, {4, 1, 1});
+  drawer.showPropsConfirm(PROP_TYPE_SET_OBSTACLE, {3, 1, 3}, false);
   game.setChessSpeed(1, 1, 100);
+  resize({375, 850});
+  EXPECT_THAT(game.cellPosition({1, 2, 2}), IsAt(-144, 0));
+  EXPECT_THAT(*game.chessPosition(2, 1), IsAt(-144, 0));
   EXPECT_EQ(game.findChess(1, 1)->speed(), 50);
+  const ScreenPos finish = drawer.getScreenPos({2, kFinish});
+  EXPECT_EQ(std::pair(finish.x, finish.y), std::pair(187.5, 405.4));
+
+  heard();
+  log.is_debug = true;
+  const std::pair<Vec2, Events> presses[] = {
+      {{-144, 20}, {"click 2-1"}},
+      {{168, -24}, {}},
+      {{-24 - 15, -145.5F}, {"answer 3 1 3: 0", "play obstable_cancel"}},
+      {{-24, -96}, {"cell 3 1 4"}},
+  };
+  for (const auto& [point, events] : presses) EXPECT_EQ(press(point), events) << point.x;
+  EXPECT_TRUE(log.contains("onPropsClick 1 board:4 x:1 y:1"));
 }
 
 TEST(RenderController, WaitsForTheWindowAndOffersTestDiceOnTheDesktop) {

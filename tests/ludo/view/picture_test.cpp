@@ -135,6 +135,27 @@ INSTANTIATE_TEST_SUITE_P(Screens, PictureTest,
                                          Screen{
                                              {1080, 2340}, COLOR_RED, {"green", "yellow", "red", "blue"}}));
 
+TEST(Resize, LaysTheBoardOutAsIfItHadBeenBuiltForTheNewScreen) {
+  const auto midGame = [](test::LudoTable& table) {
+    table.layOutMidGame();
+    table.drawer.showPropsConfirm(PROP_TYPE_SET_OBSTACLE, {4, 1, 4}, false);
+    table.drawer.noticePlayerTurn(1);
+    table.frame(10);
+  };
+  test::LudoTable resized;
+  resized.open({720, 1280});
+  midGame(resized);
+  resized.resize({1080, 1920});
+  resized.drawer.noticePlayerTurn(2);
+  resized.frame(10);
+  test::LudoTable built;
+  built.open({1080, 1920});
+  midGame(built);
+  built.drawer.noticePlayerTurn(2);
+  built.frame(10);
+  EXPECT_EQ(Picture(resized, "resized").changes(Picture(built), {0, 0}, 372), 0);
+}
+
 /// Only as high as the board, since drawing is most of these tests' time.
 class AnimationTest : public ViewTest {
  protected:
