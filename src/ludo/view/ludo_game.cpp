@@ -20,16 +20,18 @@ void LudoGame::Preload() {
 }
 
 void LudoGame::Initialize() {
-  if (scene_) return rescale(ludodefined.globalscale / layout_scale_);
-  if (background_) background_->SetShow(true);
-  scene_ = std::make_unique<Scene>(stage(), playerindex);
+  if (scene_) {
+    rescale(ludodefined.globalscale / layout_scale_);
+  } else {
+    if (background_) background_->SetShow(true);
+    scene_ = std::make_unique<Scene>(stage(), playerindex);
+  }
   layout_scale_ = ludodefined.globalscale;
   placeTestDice();
 }
 
 void LudoGame::rescale(float ratio) {
   if (ratio == 1) return;
-  layout_scale_ = ludodefined.globalscale;
   if (background_) ludo::rescale(*background_, ratio);
   scene_->board.rescale(ratio);
   scene_->marks.rescale(ratio);
@@ -39,7 +41,6 @@ void LudoGame::rescale(float ratio) {
       if (chess) chess->rescale(ratio);
     }
   }
-  placeTestDice();
 }
 
 void LudoGame::placeTestDice() {

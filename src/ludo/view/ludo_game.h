@@ -180,7 +180,7 @@ class LudoGame {
   bool pressCell(Vec2 point);
   bool pressTestDice(Vec2 point);
   void rescale(float ratio);
-  /// They stand in screen pixels, along the bottom of the screen.
+  /// Afresh, since they stand in screen pixels along the bottom edge.
   void placeTestDice();
 
   std::unique_ptr<BaseImageNode> background_;

@@ -269,6 +269,8 @@ TEST(RenderController, WaitsForTheWindowAndOffersTestDiceOnTheDesktop) {
   table.open({750, 1700});
   EXPECT_EQ(table.press({-334, -791}), Events{"die 1"});
   EXPECT_EQ(table.press({45, -820}), Events{"die 6"});
+  table.resize({1080, 1920});
+  EXPECT_EQ(table.press({-470, -930}), Events{"die 1"}) << "along the new bottom edge";
 }
 
 }  // namespace
