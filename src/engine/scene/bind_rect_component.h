@@ -10,6 +10,9 @@ class BindRectComponent : public Component {
   explicit BindRectComponent(Rect rect) : rect_(rect) {}
 
   /// Whether a point of the world's x-y plane is inside; the edges are not.
+  [[nodiscard]] const Rect& rect() const { return rect_; }
+  void setRect(Rect rect) { rect_ = rect; }
+
   [[nodiscard]] bool Intersect(Vec2 point) const {
     const Mat4 world = worldTransform();
     const glm::mat2 axes(world);

@@ -72,8 +72,8 @@ class Controller final : public DrawnMatch {
   void initProps();
   void addProp(proptype propId, bool isFirst = false);
   void checkPropGet(Pos pos);
-  void handleOpeartionUseProp() { fence_choice_.begin(); }
-  void sendPlayerUsePropMessage(proptype propId, Pos pos) const;
+  void handleOpeartionUseProp();
+  void sendPlayerUsePropMessage(int owner, proptype propId, Pos pos) const;
   void addPlayerProp(int playerId, proptype propId, Pos pos);
   void clearPlayerProp(int playerId, proptype propId);
 
@@ -96,6 +96,8 @@ class Controller final : public DrawnMatch {
   std::map<int, std::string> playerChessSkinInfos_;
   Queue<Operation> opeartion_queue_{log};  ///< Served only while the seat in turn waits for its dice.
   FenceChoice fence_choice_{*this, drawer_};
+  /// The seat in turn when the fence's placement began. The turn may pass before the box is answered.
+  std::optional<int> fence_owner_;
 };
 
 }  // namespace kelsa::ludo

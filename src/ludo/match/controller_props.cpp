@@ -39,23 +39,29 @@ void Controller::checkPropGet(Pos pos) {
   if (type == PROP_TYPE_ROLL) ruler.addDice("get prop roll again");
 }
 
+void Controller::handleOpeartionUseProp() {
+  fence_owner_ = current_gamer_id;
+  fence_choice_.begin();
+}
+
 void Controller::onSelectPath(int board_id, int x, int y) {
-  if (current_gamer_id && fence_choice_.pick({board_id, x, y}, isUpperSeat(*current_gamer_id))) {
-    msgsender_.sendPlayPlaceToolMsg(*current_gamer_id, PROP_TYPE_SET_OBSTACLE);
+  if (fence_owner_ && fence_choice_.pick({board_id, x, y}, isUpperSeat(*fence_owner_))) {
+    msgsender_.sendPlayPlaceToolMsg(*fence_owner_, PROP_TYPE_SET_OBSTACLE);
   }
 }
 
 void Controller::onPropsConfirm(int board_id, int x, int y, int rst) {
   const Pos cell(board_id, x, y);
-  if (!current_gamer_id || !fence_choice_.answer(cell, rst)) return;
-  addPlayerProp(*current_gamer_id, PROP_TYPE_SET_OBSTACLE, cell);
-  sendPlayerUsePropMessage(PROP_TYPE_SET_OBSTACLE, cell);
+  if (!fence_owner_ || !fence_choice_.answer(cell, rst)) return;
+  addPlayerProp(*fence_owner_, PROP_TYPE_SET_OBSTACLE, cell);
+  sendPlayerUsePropMessage(*fence_owner_, PROP_TYPE_SET_OBSTACLE, cell);
   showFence(cell);
 }
 
-void Controller::sendPlayerUsePropMessage(proptype propId, Pos pos) const {
-  const Player& owner = *findPlayer(current_gamer_id);
-  msgsender_.sendUsePropMsg(owner.player_id, owner.ori_player_id, propId, pos);
+void Controller::sendPlayerUsePropMessage(int owner, proptype propId, Pos pos) const {
+  if (const Player* player = findPlayer(owner)) {
+    msgsender_.sendUsePropMsg(owner, player->ori_player_id, propId, pos);
+  }
 }
 
 void Controller::addPlayerProp(int playerId, proptype propId, Pos pos) {

@@ -120,7 +120,8 @@ bool Controller::isGameOver() const {
       ++humans_won;
     }
   }
-  return (gametype_ == GAME_QUICK && humans_won > 0) || humans_won >= manNumber_ ||
+  // Among computers alone, the match is played out.
+  return (gametype_ == GAME_QUICK && humans_won > 0) || (manNumber_ > 0 && humans_won >= manNumber_) ||
          Ruler::isGameOver(static_cast<int>(gamers.size()), not_won);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/scene/bind_rect_component.h"
+#include "engine/scene/render_component.h"
 #include "framework/context.h"
 #include "framework/nodes/trans_node.h"
 #include "framework/sprites/base_spine_node.h"
@@ -127,9 +128,24 @@ bool AnimationChessman::isShown() const {
   return body_->isshow;
 }
 
+float AnimationChessman::depth() const {
+  return body_->render->layerDepth().value_or(0);
+}
+
 void AnimationChessman::setScale(float s) {
   scale_ = s;
   root_->SetLocalScale(Vec3(s, s, 1));
+}
+
+void AnimationChessman::rescale(float ratio) {
+  touch_->setRect({touch_->rect().min * ratio, touch_->rect().max * ratio});
+  ludo::rescale(*body_, ratio);
+  // The ring's offset does not follow the scale.
+  ludo::rescale(*ring_, ratio, false);
+  for (ShadowPoint& shadow : shadows_) shadow.rescale(ratio);
+  speed_ *= ratio;
+  target_ *= ratio;
+  SetPosition(position_ * ratio);
 }
 
 void AnimationChessman::restBody() {

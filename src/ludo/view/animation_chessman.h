@@ -63,12 +63,16 @@ class AnimationChessman {
   /// The body only.
   void setShow(bool isShow);
   void setScale(float s);
+  /// Lays it out for `ratio` times the scale it has, also in the middle of a move.
+  void rescale(float ratio);
 
   [[nodiscard]] chessmanstage stage() const { return activity_; }
   [[nodiscard]] Vec2 position() const { return position_; }
   [[nodiscard]] float scale() const { return scale_; }
   [[nodiscard]] float speed() const { return speed_; }
   [[nodiscard]] bool isShown() const;
+  /// Where its body is drawn among the chessmen: a bigger depth stands in front.
+  [[nodiscard]] float depth() const;
 
   const int playerindex;
   const int chessid;
@@ -85,7 +89,7 @@ class AnimationChessman {
   std::unique_ptr<dorviknode::TransNode> root_;
   std::unique_ptr<BaseSpineNode> body_;
   std::unique_ptr<BaseSpineNode> ring_;
-  const engine::BindRectComponent* touch_;  ///< Owned by the root.
+  engine::BindRectComponent* touch_;  ///< Owned by the root.
   std::vector<ShadowPoint> shadows_;
   std::size_t next_shadow_ = 0;
 

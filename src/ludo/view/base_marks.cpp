@@ -51,7 +51,7 @@ void BaseMarks::showName(int player_id, std::string_view name, bool flip) {
   stage_.log().LOG(fmt::format("showPlayerName start name:{}", name));
   const Vec2 position = kSeatLayouts[indexOf(player_id)].name * stage_.scale();
   Name& label = names_[indexOf(player_id)];
-  label = {stage_.sprite(LudoDefined::name_plate, L_SHADOW, {board_.baseCentre(player_id).x, position.y}),
+  label = {stage_.sprite(LudoDefined::name_plate, L_SHADOW, position),
            std::make_unique<BaseAppTextNode>(stage_.context())};
   label.text->CreateResource(
       std::string(name), 22, {85, 154, 61, 255}, std::string(LudoDefined::font.default_app_font), 220,
@@ -67,6 +67,17 @@ void BaseMarks::showName(int player_id, std::string_view name, bool flip) {
 
 void BaseMarks::dropNames() {
   names_ = {};
+}
+
+void BaseMarks::rescale(float ratio) {
+  for (Mark& mark : ranks_) ludo::rescale(*mark.sprite, ratio);
+  for (Mark& mark : leaves_) ludo::rescale(*mark.sprite, ratio);
+  for (Name& name : names_) {
+    if (!name.plate) continue;
+    ludo::rescale(*name.plate, ratio);
+    // A picture that is still on its way takes the scale of its arrival.
+    ludo::rescale(name.text->image, ratio);
+  }
 }
 
 void BaseMarks::show(Mark& mark, int player_id) {

@@ -33,6 +33,8 @@ class BaseMarks {
   /// It appears once the host has drawn the text.
   void showName(int player_id, std::string_view name, bool flip);
   void dropNames();
+  /// Lays the marks and names out for `ratio` times the scale they have.
+  void rescale(float ratio);
 
  private:
   struct Mark {

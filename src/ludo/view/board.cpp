@@ -157,6 +157,15 @@ void Board::showAlertById(Pos pos, bool flip) {
   confirm_box_.show(pos, GetPathPoint(convertIdToPos(pos.player_id), pos.cell()), flip);
 }
 
+void Board::rescale(float ratio) {
+  ludo::rescale(*play_area_, ratio);
+  for (const auto& subboard : subboards_) subboard->rescale(ratio);
+  for (const auto& dress : dresses_) {
+    if (dress) dress->rescale(ratio);
+  }
+  confirm_box_.rescale(ratio);
+}
+
 void Board::Update(double def) {
   for (std::size_t i = 0; i < dresses_.size(); ++i) {
     if (dresses_[i]) dresses_[i]->update(def, current_ == i);

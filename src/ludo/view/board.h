@@ -56,6 +56,8 @@ class Board {
   [[nodiscard]] AlertClick GetClickedAlert(Vec2 pt) const { return confirm_box_.test(pt); }
 
   void Update(double def);
+  /// Lays everything out for `ratio` times the scale it has.
+  void rescale(float ratio);
 
   const int playerindex;  ///< The seat that starts by default.
 

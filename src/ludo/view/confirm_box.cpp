@@ -56,6 +56,12 @@ void ConfirmBox::hide() {
   sure_->SetShow(false);
 }
 
+void ConfirmBox::rescale(float ratio) {
+  centre_ *= ratio;
+  ludo::rescale(*cancel_, ratio);
+  ludo::rescale(*sure_, ratio);
+}
+
 AlertClick ConfirmBox::test(Vec2 point) const {
   if (!pos_) return {};
   const Vec2 half = kHalfBox * stage_.scale();

@@ -29,6 +29,7 @@ class ConfirmBox {
   void show(Pos pos, Vec2 cell_centre, bool flip);
   void hide();
   [[nodiscard]] AlertClick test(Vec2 point) const;
+  void rescale(float ratio);
 
  private:
   Stage stage_;

@@ -20,9 +20,31 @@ void LudoGame::Preload() {
 }
 
 void LudoGame::Initialize() {
-  if (scene_) return;
-  if (background_) background_->SetShow(true);
-  scene_ = std::make_unique<Scene>(stage(), playerindex);
+  if (scene_) {
+    rescale(ludodefined.globalscale / layout_scale_);
+  } else {
+    if (background_) background_->SetShow(true);
+    scene_ = std::make_unique<Scene>(stage(), playerindex);
+  }
+  layout_scale_ = ludodefined.globalscale;
+  placeTestDice();
+}
+
+void LudoGame::rescale(float ratio) {
+  if (ratio == 1) return;
+  if (background_) ludo::rescale(*background_, ratio);
+  scene_->board.rescale(ratio);
+  scene_->marks.rescale(ratio);
+  scene_->props.rescale(ratio);
+  for (const auto& seat : scene_->chess) {
+    for (const auto& chess : seat) {
+      if (chess) chess->rescale(ratio);
+    }
+  }
+}
+
+void LudoGame::placeTestDice() {
+  scene_->dice.clear();
   if (context.core.platform == Platform::Windows || context.core.platform == Platform::Ios) {
     for (int num = 1; num <= kSix; ++num) scene_->dice.emplace_back(stage(), num);
   }
@@ -41,7 +63,8 @@ void LudoGame::reset() {
   callbacks_ = {};
   awaited_ = {};
   if (!scene_) return;
-  clearChess();
+  // A match need not list every seat, and a hidden chessman of the last one must not take its presses.
+  scene_->chess = {};
   hidePropsConfirm();
   clearAllHighlight();
   clearAllProps();

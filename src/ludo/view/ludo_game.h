@@ -42,13 +42,15 @@ class LudoGame {
   // Lifecycle.
 
   void Preload();
-  /// Builds the scene at the present `ludodefined.globalscale`, the first time only.
+  /// Builds the scene at the present `ludodefined.globalscale` the first time; later, lays it out again when
+  /// that scale has changed.
   void Initialize();
   [[nodiscard]] bool isBuilt() const { return scene_ != nullptr; }
   void Update(double dt);
   void OnTouch(const engine::TouchInfo& touchinfo);
   void Exit() {}
-  /// Clears the board between matches, and forgets the callback object and every awaited animation.
+  /// Clears the board between matches, and forgets its chessmen, the callback object and every awaited
+  /// animation.
   void reset();
 
   // The callback object is the first of these three slots that is not null.
@@ -177,9 +179,13 @@ class LudoGame {
   bool pressProps(Vec2 point);
   bool pressCell(Vec2 point);
   bool pressTestDice(Vec2 point);
+  void rescale(float ratio);
+  /// Afresh, since they stand in screen pixels along the bottom edge.
+  void placeTestDice();
 
   std::unique_ptr<BaseImageNode> background_;
   std::unique_ptr<Scene> scene_;
+  float layout_scale_ = 0;  ///< The scale that the scene is laid out for.
   std::array<GameCallback*, 3> callbacks_{};
   Awaited awaited_;
 };

@@ -30,17 +30,18 @@ bool LudoGame::pressConfirmBox(Vec2 point) {
 }
 
 bool LudoGame::pressChessmen(Vec2 point) {
-  bool hit = false;
+  // Rectangles of neighbours overlap, so only the chessman drawn in front takes the press.
+  const AnimationChessman* front = nullptr;
   for (int seat = 1; seat <= kSeatCount; ++seat) {
     for (int id = 1; id <= kChessCount; ++id) {
       const auto* chess = chessman(seat, id);
-      if (!chess || !chess->isSelected(point)) continue;
-      hit = true;
-      context.log.debug_log("on chess click %d-%d", seat, id);
-      if (GameCallback* listener = callback()) listener->onChessClick(seat, id);
+      if (chess && chess->isSelected(point) && (!front || chess->depth() >= front->depth())) front = chess;
     }
   }
-  return hit;
+  if (!front) return false;
+  context.log.debug_log("on chess click %d-%d", front->playerindex, front->chessid);
+  if (GameCallback* listener = callback()) listener->onChessClick(front->playerindex, front->chessid);
+  return true;
 }
 
 bool LudoGame::pressProps(Vec2 point) {

@@ -45,6 +45,13 @@ void PropMarkers::update(double seconds) {
   for (const auto& [key, marker] : props_) marker->Update(seconds);
 }
 
+void PropMarkers::rescale(float ratio) {
+  for (const auto& [key, marker] : props_) marker->rescale(ratio);
+  for (const auto& [kind, pool] : props_cache_) {
+    for (const auto& marker : pool) marker->rescale(ratio);
+  }
+}
+
 const Props* PropMarkers::findAt(Vec2 point) const {
   for (const auto& [key, marker] : props_) {
     if (marker->isSelected(point)) return marker.get();

@@ -28,6 +28,8 @@ class PropMarkers {
   void blinkFence(Pos pos);
   [[nodiscard]] bool isFenceBlinking(Pos pos) const;
   void update(double seconds);
+  /// Lays every marker out for `ratio` times the scale it has, also those in the pool.
+  void rescale(float ratio);
 
   /// A registered marker, shown or hidden, under the point.
   [[nodiscard]] const Props* findAt(Vec2 point) const;

@@ -70,6 +70,14 @@ bool Props::isSelected(Vec2 pt) const {
   return touch_->Intersect(pt);
 }
 
+void Props::rescale(float ratio) {
+  touch_->setRect({touch_->rect().min * ratio, touch_->rect().max * ratio});
+  root_->SetLocalPosition(root_->GetLocalPosition() * ratio);
+  if (backing_) ludo::rescale(*backing_, ratio, false);
+  ludo::rescale(*image_, ratio, false);
+  if (blink_) ludo::rescale(*blink_, ratio);
+}
+
 void Props::startObsAni() {
   if (!blink_) return;
   blinking_ = true;

@@ -34,6 +34,7 @@ class Props {
   /// True from the end of the blink until the marker is hidden.
   bool Update(double def);
   [[nodiscard]] bool isBlinking() const { return blinking_; }
+  void rescale(float ratio);
 
   const proptype type;
   const std::optional<propsubtype> subtype;
@@ -44,8 +45,8 @@ class Props {
   std::unique_ptr<dorviknode::TransNode> root_;
   std::unique_ptr<BaseImageNode> backing_;  ///< Only under an unconfirmed fence.
   std::unique_ptr<BaseImageNode> image_;
-  const engine::BindRectComponent* touch_;  ///< Owned by the root.
-  std::unique_ptr<BaseSpineNode> blink_;    ///< From the first show of a fence on.
+  engine::BindRectComponent* touch_;      ///< Owned by the root.
+  std::unique_ptr<BaseSpineNode> blink_;  ///< From the first show of a fence on.
   bool shown_ = false;
   bool blinking_ = false;
 };

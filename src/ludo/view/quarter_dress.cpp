@@ -1,5 +1,6 @@
 #include "ludo/view/quarter_dress.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "framework/sprites/base_image_node.h"
@@ -65,6 +66,14 @@ void QuarterDress::setBarrier(bool has_barrier) {
   if (has_barrier_ && !has_barrier) barrier_opening_->startAnimation(layout_.barrier_opening, false);
   has_barrier_ = has_barrier;
   barrier_->SetShow(has_barrier);
+}
+
+void QuarterDress::rescale(float ratio) {
+  for (dorviknode::TransNode* node : std::initializer_list<dorviknode::TransNode*>{
+           base_.get(), highlight_.get(), path_.get(), arrival_.get(), barrier_.get(),
+           barrier_opening_.get()}) {
+    ludo::rescale(*node, ratio);
+  }
 }
 
 void QuarterDress::update(double seconds, bool current) {

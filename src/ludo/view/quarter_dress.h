@@ -31,6 +31,7 @@ class QuarterDress {
 
   /// The highlight only moves while the quarter is the `current` one.
   void update(double seconds, bool current);
+  void rescale(float ratio);
 
  private:
   const SeatLayout& layout_;

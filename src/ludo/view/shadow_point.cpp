@@ -18,6 +18,11 @@ void ShadowPoint::Active(Vec2 pos) {
   sprite_->SetShow(true);
 }
 
+void ShadowPoint::rescale(float ratio) {
+  originalscale_ *= ratio;
+  ludo::rescale(*sprite_, ratio);
+}
+
 void ShadowPoint::Update(double def) {
   if (!cumtime_) return;
   const double size = originalscale_ * kGrowthPerSecond * *cumtime_;

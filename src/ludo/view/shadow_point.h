@@ -15,6 +15,7 @@ class ShadowPoint {
   /// Starts over at `pos`.
   void Active(Vec2 pos);
   void Update(double def);
+  void rescale(float ratio);
 
  private:
   std::unique_ptr<BaseImageNode> sprite_;

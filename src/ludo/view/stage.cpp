@@ -5,6 +5,7 @@
 
 #include "engine/scene/engine.h"
 #include "framework/context.h"
+#include "framework/nodes/trans_node.h"
 #include "framework/sprites/base_image_node.h"
 #include "framework/sprites/base_spine_node.h"
 
@@ -54,6 +55,12 @@ std::unique_ptr<BaseSpineNode> Stage::skeleton(const SpineResource& resource, lu
 
 bool advanceToEnd(BaseSpineNode& node, double seconds) {
   return node.UpdateAnimation(seconds) == engine::spine::Status::SP_ANIMATION_END;
+}
+
+void rescale(dorviknode::TransNode& node, float ratio, bool move) {
+  const Vec3 scale = node.GetLocalScale();
+  node.SetLocalScale(Vec3(scale.x * ratio, scale.y * ratio, scale.z));
+  if (move) node.SetLocalPosition(node.GetLocalPosition() * Vec3(ratio, ratio, 1));
 }
 
 }  // namespace kelsa::ludo

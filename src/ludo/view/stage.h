@@ -12,6 +12,9 @@ namespace kelsa {
 class BaseImageNode;
 class BaseSpineNode;
 class Context;
+namespace dorviknode {
+class TransNode;
+}
 }  // namespace kelsa
 
 namespace kelsa::ludo {
@@ -52,5 +55,9 @@ class Stage {
 
 /// Advances the node's animation and tells whether it has ended.
 bool advanceToEnd(BaseSpineNode& node, double seconds);
+
+/// Lays a node out again for `ratio` times the scale it was laid out for: its position and its size. A node
+/// that has not been shown yet takes the new scale at its first show anyway.
+void rescale(dorviknode::TransNode& node, float ratio, bool move = true);
 
 }  // namespace kelsa::ludo

@@ -83,6 +83,17 @@ void SubBoard::Update(double def) {
   for (const PathCell& cell : path_) cell.highlight->updateAnimation(def);
 }
 
+void SubBoard::rescale(float ratio) {
+  finalpoint_ *= ratio;
+  for (PathCell& cell : path_) {
+    cell.centre *= ratio;
+    ludo::rescale(*cell.highlight, ratio);
+  }
+  for (auto& row : basepoint_) {
+    for (Vec2& spot : row) spot *= ratio;
+  }
+}
+
 std::optional<Cell> SubBoard::IsOnBoard(Vec2 pt) const {
   const float half = kCellSize / 2 * stage_.scale();
   for (const PathCell& cell : path_) {

@@ -9,8 +9,8 @@
 
 namespace kelsa::ludo {
 
-/// The geometry of one quarter, and the highlights of its cells. Positions are in board space and keep the
-/// scale of the moment the quarter was made; rows and columns count from 1.
+/// The geometry of one quarter, and the highlights of its cells. Positions are in board space, at the scale
+/// of the last layout; rows and columns count from 1.
 class SubBoard {
  public:
   /// Seat 1's layout, turned counter-clockwise by `rot` radians, a multiple of a quarter turn.
@@ -46,6 +46,8 @@ class SubBoard {
   void clearAllHighlightCell();
   [[nodiscard]] int highlightCount() const;
   void Update(double def);
+  /// Lays the quarter out for `ratio` times the scale it has.
+  void rescale(float ratio);
 
   /// The cell under the point. The lines between cells belong to neither.
   [[nodiscard]] std::optional<Cell> IsOnBoard(Vec2 pt) const;

@@ -156,6 +156,19 @@ TEST_F(LocalMatch, AFenceIsChosenConfirmedStopsWalksAndExpiresAtItsOwnersNextTur
   EXPECT_THAT(screenFaults(), IsEmpty());
 }
 
+TEST_F(LocalMatch, AFenceConfirmedAfterTheTurnPassedIsTheChoosers) {
+  const Pos cell{2, 1, 6};
+  open("2:3", snapshot({seat(2), seat(3, {}, kInTurn)}));
+  beginFence();
+  tapCell(cell);
+  EXPECT_THAT(play({dice(3, 2)}), ElementsAre("3 picks a cell", "roll 2"));
+  ASSERT_TRUE(answerBox(cell, true));
+  EXPECT_THAT(settle(), ElementsAre("fence 3 on 2 1 6"));
+  EXPECT_THAT(play({dice(2, 2)}), ElementsAre("roll 3"));
+  EXPECT_FALSE(match().hasFence(cell)) << "gone when its owner's turn begins";
+  EXPECT_THAT(screenFaults(), IsEmpty());
+}
+
 TEST_F(LocalMatch, EvenARefusedRollEndsThePickingButLeavesTheHighlights) {
   open("2:3", snapshot({seat(2), seat(3, {}, kInTurn)}));
   beginFence();
@@ -251,6 +264,16 @@ TEST_F(LocalMatch, ChessmenThatASnapshotLeavesOutStartAtHomeAndCanPlay) {
   open("1:3", snapshot({R"({"playerId":2,"playerType":0,"status":3})", seat(3)}));
   EXPECT_THAT(play({dice(2, 6)}), ElementsAre("roll 2"));
   EXPECT_THAT(screenFaults(), IsEmpty());
+}
+
+TEST_F(LocalMatch, AMatchAmongComputersIsPlayedOut) {
+  const std::string computer = R"("playerType":0)";
+  test::LocalHost local(*this);
+  data("updateGameType:1:3");
+  send({snapshot(
+      {seat(1, {}, computer), seat(2, {}, computer), seat(3, {}, R"("status":3,"playerType":0)")})});
+  ASSERT_TRUE(local.playToEnd(0.5));
+  EXPECT_EQ(local.winners.size(), 2U);
 }
 
 class WholeLocalMatch : public LocalMatch, public testing::WithParamInterface<std::tuple<gametype, int>> {};

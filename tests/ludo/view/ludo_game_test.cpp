@@ -162,12 +162,18 @@ TEST_F(ChessmanTest, ASkinCountsOnlyWithAllEightFiles) {
   log.errors.clear();
 }
 
-TEST_F(FacadeTest, APressGoesToAllChessmenElseAPropElseACell) {
-  drawer.refreshChessPos({{4, {{2, {1, 3, 3}}}}, {2, {{3, {1, 3, 3}}}}});
-  EXPECT_TRUE(game.chessPosition(1, 1)) << "other seats keep their chessmen";
+TEST_F(FacadeTest, APressGoesToTheChessmanInFrontElseAPropElseACell) {
+  drawer.refreshChessPos(
+      {{4, {{2, {1, 3, 3}}}}, {2, {{3, {1, 3, 3}}}}, {1, {{1, {1, 1, 4}}, {2, {1, 2, 4}}}}});
+  EXPECT_TRUE(game.chessPosition(3, 1)) << "other seats keep their chessmen";
   drawer.showProps(PROP_TYPE_ROLL, std::nullopt, {1, 3, 3});
   drawer.showProps(PROP_TYPE_ROLL, std::nullopt, {1, 3, 5});
-  EXPECT_EQ(press({-240, -48}), (Events{"click 2-3", "click 4-2"}));
+  EXPECT_EQ(press({-240, -48}), Events{"click 4-2"}) << "at one depth, the one made later";
+  const struct {
+    Vec2 point;
+    const char* chosen;
+  } overlaps[] = {{{-192, 35}, "click 1-2"}, {{-192, 20}, "click 1-2"}, {{-192, 45}, "click 1-1"}};
+  for (const auto& [point, chosen] : overlaps) EXPECT_EQ(press(point), Events{chosen}) << point.y;
   log.is_debug = true;
   EXPECT_EQ(press({-144, -48}), Events{});
   EXPECT_TRUE(log.contains("onPropsClick 1 board:1 x:3 y:5"));
@@ -209,6 +215,7 @@ TEST_F(FacadeTest, MarkersAreReusedAndOnlyOneFenceIsUnconfirmed) {
 }
 
 TEST_F(FacadeTest, NothingOfAnOldMatchReachesTheNext) {
+  place(4, 1, {1, 1, 3});
   game.doMoveChess(1, 1, {1, 1}, kStart);
   game.hitChess(2, 1, {}, false);
   game.showChessCry(3, 1);
@@ -218,6 +225,8 @@ TEST_F(FacadeTest, NothingOfAnOldMatchReachesTheNext) {
   EXPECT_FALSE(game.isAnimating());
   EXPECT_EQ(settle(), Events{});
   EXPECT_FALSE(game.chessPosition(1, 1));
+  drawer.refreshChessPos({{3, {{1, {3, -1, -1}}}}});
+  EXPECT_EQ(press(game.cellPosition({1, 1, 3})), Events{"cell 1 1 3"}) << "a seat of no match";
 }
 
 TEST_F(FacadeTest, ADrawerThatIsGoneHearsNothing) {
@@ -228,11 +237,28 @@ TEST_F(FacadeTest, ADrawerThatIsGoneHearsNothing) {
   EXPECT_EQ(press({144, 0}), Events{});
 }
 
-TEST_F(FacadeTest, ALaterResizeKeepsTheBoardAndScalesWhatIsComputedAfterwards) {
-  resize({375, 850});
-  EXPECT_THAT(game.cellPosition({1, 2, 2}), IsAt(-288, 0));
+TEST_F(FacadeTest, AResizeLaysTheBoardOutAgainAtTheNewScale) {
+  place(2, 1, {1, 2, 2});
+  drawer.showProps(PROP_TYPE_ROLL, std::nullopt, {4, 1, 1});
+  drawer.showPropsConfirm(PROP_TYPE_SET_OBSTACLE, {3, 1, 3}, false);
   game.setChessSpeed(1, 1, 100);
+  resize({375, 850});
+  EXPECT_THAT(game.cellPosition({1, 2, 2}), IsAt(-144, 0));
+  EXPECT_THAT(*game.chessPosition(2, 1), IsAt(-144, 0));
   EXPECT_EQ(game.findChess(1, 1)->speed(), 50);
+  const ScreenPos finish = drawer.getScreenPos({2, kFinish});
+  EXPECT_EQ(std::pair(finish.x, finish.y), std::pair(187.5, 405.4));
+
+  heard();
+  log.is_debug = true;
+  const std::pair<Vec2, Events> presses[] = {
+      {{-144, 20}, {"click 2-1"}},
+      {{168, -24}, {}},
+      {{-24 - 15, -145.5F}, {"answer 3 1 3: 0", "play obstable_cancel"}},
+      {{-24, -96}, {"cell 3 1 4"}},
+  };
+  for (const auto& [point, events] : presses) EXPECT_EQ(press(point), events) << point.x;
+  EXPECT_TRUE(log.contains("onPropsClick 1 board:4 x:1 y:1"));
 }
 
 TEST(RenderController, WaitsForTheWindowAndOffersTestDiceOnTheDesktop) {
@@ -243,6 +269,8 @@ TEST(RenderController, WaitsForTheWindowAndOffersTestDiceOnTheDesktop) {
   table.open({750, 1700});
   EXPECT_EQ(table.press({-334, -791}), Events{"die 1"});
   EXPECT_EQ(table.press({45, -820}), Events{"die 6"});
+  table.resize({1080, 1920});
+  EXPECT_EQ(table.press({-470, -930}), Events{"die 1"}) << "along the new bottom edge";
 }
 
 }  // namespace

@@ -122,6 +122,11 @@ TEST_P(PictureTest, RankAndLeaveMarksShowThroughTheBases) {
   for (int x = -261; x < -221; ++x) darkest = std::min(darkest, picture.at({x, -342}).b);
   EXPECT_LT(darkest, 150) << "a name";
   EXPECT_EQ(picture.hue({-241 + 80, -342}), "pale") << "on its plate";
+  for (const Vec2 label : {Vec2(-241, 342), Vec2(241, 342), Vec2(-241, -342), Vec2(241, -342)}) {
+    for (const float end : {-111.0F, 111.0F}) {
+      EXPECT_EQ(picture.hue(label + Vec2(end, 0)), "pale") << "the plate reaches past the label's end";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PictureTest,
@@ -129,6 +134,27 @@ INSTANTIATE_TEST_SUITE_P(Screens, PictureTest,
                                          Screen{{720, 1280}, COLOR_BLUE, {"red", "green", "blue", "yellow"}},
                                          Screen{
                                              {1080, 2340}, COLOR_RED, {"green", "yellow", "red", "blue"}}));
+
+TEST(Resize, LaysTheBoardOutAsIfItHadBeenBuiltForTheNewScreen) {
+  const auto midGame = [](test::LudoTable& table) {
+    table.layOutMidGame();
+    table.drawer.showPropsConfirm(PROP_TYPE_SET_OBSTACLE, {4, 1, 4}, false);
+    table.drawer.noticePlayerTurn(1);
+    table.frame(10);
+  };
+  test::LudoTable resized;
+  resized.open({720, 1280});
+  midGame(resized);
+  resized.resize({1080, 1920});
+  resized.drawer.noticePlayerTurn(2);
+  resized.frame(10);
+  test::LudoTable built;
+  built.open({1080, 1920});
+  midGame(built);
+  built.drawer.noticePlayerTurn(2);
+  built.frame(10);
+  EXPECT_EQ(Picture(resized, "resized").changes(Picture(built), {0, 0}, 372), 0);
+}
 
 /// Only as high as the board, since drawing is most of these tests' time.
 class AnimationTest : public ViewTest {
