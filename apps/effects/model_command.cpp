@@ -20,6 +20,8 @@ using namespace dorviknode;
 constexpr IVec2 kPictureSize{720, 720};
 constexpr Vec4 kBackground{0.93F, 0.92F, 0.9F, 1.0F};
 constexpr float kFieldOfView = glm::radians(26.0F);
+/// The share of the picture's width left free on each side of the model's box.
+constexpr float kMargin = 0.05F;
 
 /// Lights and a camera around a box, on a floor that shows only shadows.
 class Lighting {
@@ -55,15 +57,15 @@ class Lighting {
     floor_.SetLocalScale(Vec3(2 * glm::length(box.size())));
   }
 
-  // From the front, a little to the right and above, and as near as shows every corner.
+  // From the front, a little to the right and above, and as near as shows every corner within the margin.
   void frame(const Box& box) {
     const Vec3 back = glm::normalize(Vec3(0.25F, 0.2F, 1.0F));
     const Quat to_view = glm::conjugate(glm::quatLookAt(-back, Vec3(0, 1, 0)));
+    const float reach = std::tan(kFieldOfView / 2) * (1.0F - 2.0F * kMargin);
     float distance = 0.0F;
     for (int i = 0; i < 8; ++i) {
       const Vec3 corner = to_view * (box.corner(i) - box.center());
-      distance = std::max(
-          distance, corner.z + std::max(std::abs(corner.x), std::abs(corner.y)) / std::tan(kFieldOfView / 2));
+      distance = std::max(distance, corner.z + std::max(std::abs(corner.x), std::abs(corner.y)) / reach);
     }
     camera_.CreatePerspectiveProjection(kFieldOfView, 1.0F, distance / 20, distance * 4);
     camera_.LookAt(box.center() + back * distance, box.center(), {0, 1, 0});
