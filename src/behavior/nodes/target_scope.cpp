@@ -9,6 +9,9 @@
 namespace kelsa {
 namespace {
 
+// What fitting a head to one face costs, in node visits of a tick's budget: about 30 us.
+constexpr std::int64_t kVisitsPerFace = 1000;
+
 BehaviorTargetBase* driverOf(const arbor::Tick& tick) {
   return dynamic_cast<BehaviorTargetBase*>(tick.target);
 }
@@ -55,6 +58,7 @@ arbor::Status TargetScope::decorate(arbor::Tick& tick) {
   const dorviknode::CameraNode* camera = tick.blackboard.get(keys::maincamera);
   const Faces* faces = videodecet_.GetFaces();
   if (!faces || !camera) return arbor::ERROR;
+  if (!tick.spend(kVisitsPerFace * static_cast<std::int64_t>(faces->size()))) return arbor::RUNNING;
   transposture_.Update(*faces, *camera);
   arbor::Status status = arbor::ERROR;
   for (Person& person : targets_) status = std::min(status, runPerson(tick, person, *faces));

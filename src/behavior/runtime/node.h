@@ -39,8 +39,12 @@ class BaseNode {
   BaseNode& operator=(const BaseNode&) = delete;
   virtual ~BaseNode() = default;
 
-  /// How a parent runs its child.
-  Status _execute(Tick& record) { return tick(record); }
+  /// How a parent runs its child. Each run is a visit of the tick's budget.
+  Status _execute(Tick& record) {
+    if (!record.spend(1)) return RUNNING;
+    const Status status = tick(record);
+    return record.cut ? RUNNING : status;
+  }
 
   /// Pass the walk on to `child` and then to `children`.
   virtual void init(Tick& tick);

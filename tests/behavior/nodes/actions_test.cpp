@@ -92,7 +92,7 @@ TEST_F(Nodes, IsRunningPassesARunningChildAndTheLogerLogs) {
         json::object(),
         {{"isRunning", json::object(), {node("Runner")}},
          node("SystemLoger", {{"content", "kick-off"}}),
-         {"isRunning", json::object(), {node("Failer")}}}});
+         {"isRunning", json::object(), {{"Inverter", json::object(), {node("Succeeder")}}}}}});
   EXPECT_EQ(run(), FAILURE);
   EXPECT_EQ(world.log.lines.back(), "kick-off");
 }
