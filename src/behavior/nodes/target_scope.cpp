@@ -9,9 +9,6 @@
 namespace kelsa {
 namespace {
 
-// What fitting a head to one face costs, in node visits of a tick's budget: about 30 us.
-constexpr std::int64_t kVisitsPerFace = 1000;
-
 BehaviorTargetBase* driverOf(const arbor::Tick& tick) {
   return dynamic_cast<BehaviorTargetBase*>(tick.target);
 }

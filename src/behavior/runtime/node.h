@@ -41,9 +41,10 @@ class BaseNode {
 
   /// How a parent runs its child. Each run is a visit of the tick's budget.
   Status _execute(Tick& record) {
-    if (!record.spend(1)) return RUNNING;
+    if (!record.spend(1)) [[unlikely]]
+      return RUNNING;
     const Status status = tick(record);
-    return record.cut ? RUNNING : status;
+    return record.isCut() ? RUNNING : status;
   }
 
   /// Pass the walk on to `child` and then to `children`.

@@ -28,21 +28,19 @@ struct Tick {
   /// The node memory in force; never null. It starts as the tree's. A node may point it at a memory of its
   /// own, which then holds for the rest of the walk.
   Blackboard* nodestage;
-  /// Of a tick's budget. Once it is spent the walk is cut: a node that is not visited any more answers
+  /// Of a tick's budget; below 0 once the walk is cut. Then a node that is not visited any more answers
   /// RUNNING without running, and so does every node above it.
   std::int64_t visits_left = kVisitsPerTick;
-  bool cut = false;
 
   /// Takes work worth that many visits from the budget; false, and the walk is cut, when too little is left.
   bool spend(std::int64_t visits) {
-    if (visits <= visits_left) {
-      visits_left -= visits;
+    visits_left -= visits;
+    if (visits_left >= 0) [[likely]]
       return true;
-    }
-    visits_left = 0;
-    cut = true;
+    visits_left = -1;
     return false;
   }
+  [[nodiscard]] bool isCut() const { return visits_left < 0; }
 
   // Hooks for a debugger. The walk does not call them.
   void _enterNode(BaseNode&) {}

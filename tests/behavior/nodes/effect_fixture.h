@@ -45,6 +45,7 @@ struct HandDetector : basedetect {
 /// Puts the n-th head at (n, 0, 0) times `spacing`.
 struct HeadsInARow : PostureEstimator {
   void Update(const Faces& faces, const dorviknode::CameraNode&) override {
+    ++updates;
     postures.clear();
     for (std::size_t n = 1; n <= faces.size(); ++n) postures.push_back({Vec3(n, 0, 0) * spacing});
   }
@@ -52,6 +53,7 @@ struct HeadsInARow : PostureEstimator {
 
   float spacing = 1;
   std::vector<HeadPosture> postures;
+  int updates = 0;
 };
 
 struct Loudspeaker : host::SoundSystem {
