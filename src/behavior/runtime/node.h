@@ -25,7 +25,8 @@ struct NodeArgs {
   Runtime& runtime;
   Properties properties;
   Target* target = nullptr;
-  std::string_view name;  ///< The class name; filled in by the node table.
+  std::string_view name;    ///< The class name; filled in by the node table.
+  std::string_view source;  ///< The file of the description, for messages; may be empty.
 };
 
 /// A node is run by `tick` alone, and takes part in two more walks: `init` once before the first tick, and

@@ -126,11 +126,14 @@ TEST_F(Driver, ALoadErrorNamesTheFileAndWhatIsWrong) {
   writeTree("Juggle", json::object());
   fails("root:tree.json", "Invalid node name : Juggle.");
   writeTree("ModelScope", {{"modelfile", "hat"}, {"position", "0,0,0"}});
-  fails("root:tree.json", "root:hat");
+  fails("root:tree.json", R"(node "it" (ModelScope): the model root:hat does not load)");
   writeTree("ParticleScope", {{"file", "rain.json"}, {"position", "0,0,0"}});
-  fails("root:tree.json", "root:rain.json");
+  fails("root:tree.json", R"(node "it" (ParticleScope): the particle file root:rain.json)");
   writeTree("SoundScope", {{"soundfile", "horn.mp3"}});
-  fails("root:tree.json", "root:horn.mp3");
+  fails("root:tree.json", R"(node "it" (SoundScope): the sound root:horn.mp3)");
+  writeTree("TargetAction", {{"id", "Smile"}});
+  driver.load("root:tree.json", camera);
+  EXPECT_EQ(world.log.errors.back(), R"(root:tree.json: node "it" (TargetAction): unkown action id Smile)");
 
   const std::pair<const char*, const char*> physics_files[] = {
       {"[]", "the file is not an object"},
@@ -143,7 +146,7 @@ TEST_F(Driver, ALoadErrorNamesTheFileAndWhatIsWrong) {
     world.root.write(file, content);
     writeTree("ModelScope",
               {{"modelfile", "docs:mienlift/football/ball"}, {"physxfile", file}, {"position", "0,0,0"}});
-    fails("root:tree.json", "root:" + file + ": " + complaint);
+    fails("root:tree.json", R"(node "it" (ModelScope): root:)" + file + ": " + complaint);
   }
 }
 
