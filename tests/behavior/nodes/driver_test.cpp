@@ -1,3 +1,4 @@
+#include "behavior/nodes/target_scope.h"
 #include "desktop/mienlift/behavior_driver.h"
 #include "effect_fixture.h"
 #include "support/pixels.h"
@@ -106,6 +107,16 @@ TEST_F(Driver, TreesTickWithTheCachedVolumeAndRewind) {
   EXPECT_EQ(goalsAfterAFrame(), 2);
   driver.reset();
   EXPECT_EQ(goalsAfterAFrame(), 4);
+}
+
+TEST_F(Driver, TheSampleWaitsForTheMouthAtLittleCost) {
+  tree.load(world.context.core.files.ReadFile("docs:mienlift/football/tree.json").value(), names, &target);
+  tree.init(&target, &blackboard);
+  detector.showFaces(3);
+  for (int frame = 0; frame < 30; ++frame) {
+    EXPECT_EQ(run(), arbor::RUNNING);
+    EXPECT_LT(visits, 3 * TargetScope::kVisitsPerFace + 100);  // Each face is fitted.
+  }
 }
 
 TEST_F(Driver, FilesAreFoundBesideATreeWithAColonInItsName) {

@@ -95,7 +95,7 @@ class EffectTest : public testing::Test {
   /// Loads and initialises a tree. A node's id is its class name, with a "'" for each earlier one of that
   /// name.
   void load(const Branch& root);
-  /// One frame, with its particle cycle.
+  /// One frame, with its particle cycle. It sets `visits`.
   arbor::Status run(double seconds = 0.1);
   /// Runs a node of its own in reach of the person's content that `loadContent` loaded.
   arbor::Status runInScope(const Branch& leaf, double seconds = 0.1);
@@ -123,6 +123,7 @@ class EffectTest : public testing::Test {
   arbor::BehaviorTree tree{runtime};
   arbor::Blackboard blackboard;
   std::function<arbor::Status(arbor::Tick&)> probe = [](arbor::Tick&) { return arbor::SUCCESS; };
+  std::int64_t visits = 0;  ///< Of the last run; all of them, or more, when the tick was cut.
 };
 
 }  // namespace kelsa::test
