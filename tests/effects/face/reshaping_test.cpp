@@ -196,8 +196,22 @@ TEST_F(FaceLift, ScalesLevelsAndFadesTheThinningWithTheLastFacesYaw) {
   show(waves({48, 27}));
   frame();
   EXPECT_THAT(uniform("UNIFORM_FACECOEF"), near({0, 0}));
-  EXPECT_THAT(uniform("UNIFORM_EYE_LARGE"), near({1.33F, 1.33F}));
+  EXPECT_THAT(uniform("UNIFORM_EYE_LARGE"), near({0.33F, 0.33F}));
   EXPECT_THAT(uniform("UNIFORM_RATIOASPECT"), near({0.5625F}));
+}
+
+TEST_F(FaceLift, ANegativeEyeLevelMakesTheEyesSmallerOnEitherScale) {
+  start({160, 160});
+  const SyntheticFace face = addFace({80, 70}, 40);
+  const std::function<void(double)> setters[] = {[&](double level) { lift.setWarpLevel(TF_EYE, level); },
+                                                 [&](double level) { lift.setEyeParam(level / 2); }};
+  for (const auto& set : setters) {
+    for (const double level : {100, -100}) {
+      set(level);
+      const Vec2 outward = level > 0 ? kLeft : kRight;
+      expectShifts(frame(), face, {{52, outward}, {55, -outward}, {74, kStill}});
+    }
+  }
 }
 
 TEST_F(FaceLift, StopsWhenDisabledOrReleasedAndItsCallbackOutlivesIt) {
