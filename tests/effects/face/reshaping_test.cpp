@@ -100,8 +100,8 @@ TEST_F(FaceLift, EachKindMovesItsOwnRegionItsOwnWayAtAnyRollAndAspectRatio) {
   const std::pair<std::string, std::vector<Probe>> kinds[] = {
       {"TF_FACE", {{8, kRight}, {24, kLeft}, {74, kStill}, {46, kStill}, {87, kStill}}},
       {"TF_EYE", {{52, kLeft}, {55, kRight}, {61, kRight}, {75, kUp}, {46, kStill}, {8, kStill}}},
-      {"TF_NARROWFACE", {{2, kRight}, {30, kLeft}, {46, kStill}, {16, kStill}}},
-      {"TF_LENGCHIN", {{16, kDown}, {87, kStill}, {4, kStill}}},
+      {"TF_NARROWFACE", {{2, kRight}, {30, kLeft}, {46, kStill}, {16, kStill}, {52, kStill}, {61, kStill}}},
+      {"TF_LENGCHIN", {{16, kDown}, {87, kStill}, {4, kStill}, {16, kStill, {0, -0.3F}}}},
       {"TF_THINNOSE", {{82, kRight}, {83, kLeft}, {74, kStill}, {84, kStill}}},
       {"TF_LENGNOSE", {{46, kDown}, {49, kDown}, {43, kStill}, {93, kStill}}},
       {"TF_OPENCANTHUS", {{55, kRight}, {58, kLeft}, {52, kStill}, {61, kStill}, {46, kStill}}},
