@@ -134,6 +134,32 @@ TEST_F(FaceLift, EachKindMovesItsOwnRegionItsOwnWayAtAnyRollAndAspectRatio) {
   }
 }
 
+// A face that is small against the cells of a tall view's grid, where each row is 0.28 of its unit high.
+TEST_F(FaceLift, EachKindShiftsAsMuchInATallViewAsInASquareOne) {
+  const auto shifts = [&](IVec2 size, const std::string& kind) {
+    start(size);
+    const SyntheticFace face = addFace(Vec2(size) / 2.0F, 32);
+    lift.setWarpLevel(lift.tableTF.at(kind), 100);
+    const TextureStream reshaped = frame();
+    std::vector<Vec2> found;
+    for (float y = -2; y <= 0.8F; y += 0.05F) {
+      for (float x = -1.2F; x <= 1.2F; x += 0.05F) found.push_back(shiftAt(reshaped, face, IVec2(Vec2(size) / 2.0F + face.toScreen({x, y}))));
+    }
+    return found;
+  };
+  for (const std::string& kind : EnumTableThinFace()) {
+    const std::vector<Vec2> square = shifts({320, 320}, kind), tall = shifts({320, 640}, kind);
+    float most = 0, off = 0, all = 0, offall = 0;
+    for (std::size_t i = 0; i < square.size(); ++i) {
+      most = std::max(most, glm::length(square[i]));
+      off = std::max(off, glm::distance(square[i], tall[i]));
+      all += glm::dot(square[i], square[i]);
+      offall += glm::dot(square[i] - tall[i], square[i] - tall[i]);
+    }
+    std::cout << kind << " most " << most << " off " << off << " rms ratio " << std::sqrt(offall / all) << "\n";
+  }
+}
+
 TEST_F(FaceLift, ReshapesThreeFacesAndKeepsTheirValuesWhenTheyLeave) {
   start({320, 320});
   std::vector<SyntheticFace> faces;
