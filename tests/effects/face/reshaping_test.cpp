@@ -1,3 +1,4 @@
+#include <map>
 #include <numbers>
 
 #include "effects/face/facelift.h"
@@ -134,8 +135,11 @@ TEST_F(FaceLift, EachKindMovesItsOwnRegionItsOwnWayAtAnyRollAndAspectRatio) {
   }
 }
 
-// A face that is small against the cells of a tall view's grid, where each row is 0.28 of its unit high.
-TEST_F(FaceLift, EachKindShiftsAsMuchInATallViewAsInASquareOne) {
+// A face that is small against the cells of a tall view's grid, whose rows stand 0.28 of its unit apart there
+// and 0.14 in the square view. The eyes are worked out at each pixel and match closely; the shifts of the
+// other kinds are only as fine as the grid. Each bound is on the root mean square of the difference over the
+// face, against that of the shift in the square view.
+TEST_F(FaceLift, EachKindShiftsInATallViewMuchAsInASquareOne) {
   const auto shifts = [&](IVec2 size, const std::string& kind) {
     start(size);
     const SyntheticFace face = addFace(Vec2(size) / 2.0F, 32);
@@ -143,20 +147,22 @@ TEST_F(FaceLift, EachKindShiftsAsMuchInATallViewAsInASquareOne) {
     const TextureStream reshaped = frame();
     std::vector<Vec2> found;
     for (float y = -2; y <= 0.8F; y += 0.05F) {
-      for (float x = -1.2F; x <= 1.2F; x += 0.05F) found.push_back(shiftAt(reshaped, face, IVec2(Vec2(size) / 2.0F + face.toScreen({x, y}))));
+      for (float x = -1.2F; x <= 1.2F; x += 0.05F) {
+        found.push_back(shiftAt(reshaped, face, IVec2(Vec2(size) / 2.0F + face.toScreen({x, y}))));
+      }
     }
     return found;
   };
+  const std::map<std::string, float> kBounds = {
+      {"TF_EYE", 0.1F}, {"TF_LENGCHIN", 0.3F}, {"TF_HAIRLINE", 0.45F}};
   for (const std::string& kind : EnumTableThinFace()) {
     const std::vector<Vec2> square = shifts({320, 320}, kind), tall = shifts({320, 640}, kind);
-    float most = 0, off = 0, all = 0, offall = 0;
+    float shift = 0, difference = 0;
     for (std::size_t i = 0; i < square.size(); ++i) {
-      most = std::max(most, glm::length(square[i]));
-      off = std::max(off, glm::distance(square[i], tall[i]));
-      all += glm::dot(square[i], square[i]);
-      offall += glm::dot(square[i] - tall[i], square[i] - tall[i]);
+      shift += glm::dot(square[i], square[i]);
+      difference += glm::dot(square[i] - tall[i], square[i] - tall[i]);
     }
-    std::cout << kind << " most " << most << " off " << off << " rms ratio " << std::sqrt(offall / all) << "\n";
+    EXPECT_LT(std::sqrt(difference / shift), kBounds.contains(kind) ? kBounds.at(kind) : 0.8F) << kind;
   }
 }
 
