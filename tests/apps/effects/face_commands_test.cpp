@@ -102,8 +102,7 @@ struct Brightness {
 // How much the eye about `eye` has grown across and down: the scales (and a small shift) of the picture
 // before that best match the eye after, searched from coarse to fine over a window `size` times 29 x 17
 // pixels. Key points play no part.
-Vec2 eyeGrowth(const TextureStream& before, const TextureStream& after, Vec2 eye, float size) {
-  const Brightness original(before), reshaped(after);
+Vec2 eyeGrowth(const Brightness& original, const Brightness& reshaped, Vec2 eye, float size) {
   std::vector<std::pair<Vec2, float>> window;
   for (int y = -8; y <= 8; ++y) {
     for (int x = -14; x <= 14; ++x) {
@@ -148,9 +147,9 @@ TEST_F(FaceCommands, EyesGrowAsMuchAcrossAsDownInEveryView) {
   for (const auto& [view, corner, scale, level] : kRuns) {
     SCOPED_TRACE(testing::PrintToString(view) + " " + level);
     const std::string input = pasted(portrait, view, corner, scale);
-    const TextureStream before = read(input);
+    const Brightness before(read(input));
     runFace(log, {input, output, {level}});
-    const TextureStream after = read(output);
+    const Brightness after(read(output));
     for (int i = 0; const Vec2 eye : {kPortraitLeftEye, kPortraitRightEye}) {
       const Vec2 growth = eyeGrowth(before, after, Vec2(corner) + (eye + 0.5F) * scale - 0.5F, scale);
       const float most = std::max(std::abs(growth.x), std::abs(growth.y));
