@@ -62,7 +62,10 @@ std::optional<Vec2> MatchFlow::autoplayClick() {
 }
 
 void MatchFlow::offerRoll(const LocalSnapshot& board) {
-  const int seat = std::ranges::find(board.playerInfos, PLAYER_IN_TURN, &LocalSeat::status)->playerId;
+  const auto in_turn = std::ranges::find(board.playerInfos, PLAYER_IN_TURN, &LocalSeat::status);
+  if (in_turn == board.playerInfos.end() || !table_.seats.contains(in_turn->playerId))
+    return outlets_.log.WARNING("no roll to offer: the game's position has no seat of this table in turn");
+  const int seat = in_turn->playerId;
   position_.emplace(board, table_.game, outlets_.log);
   if (table_.phase == Phase::ToRoll && seat == table_.turn) return;  // Only the position is news.
   table_.rolls_again = table_.isUnderWay() && seat == table_.turn;

@@ -27,6 +27,7 @@ class LocalMatch : public MatchTest {
 TEST_F(LocalMatch, OnlyTheSeatInTurnRollsAndAThirdSixPassesTheTurn) {
   data("updateGameType:2:3");
   EXPECT_THAT(play({dice(3, 2)}), IsEmpty());
+  EXPECT_THAT(play({operation(105)}), IsEmpty()) << "there is no match to save";
   EXPECT_THAT(play({snapshot({seat(2), seat(3, {}, kInTurn)})}), ElementsAre("roll 3", "roll 2"));
   EXPECT_THAT(play({dice(3, 6), dice(2, 0), dice(2, 7), operation(2, R"("playerId":2,"chessId":1)")}),
               IsEmpty());
