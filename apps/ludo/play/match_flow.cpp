@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "apps/ludo/play/autopilot.h"
 #include "apps/ludo/play/host_message.h"
 #include "apps/ludo/play/layout.h"
@@ -94,6 +96,10 @@ void MatchFlow::react(const event::Captured& captured) {
 void MatchFlow::react(const event::PropPicked& picked) {
   // Online, the game tells of the user's prop on landing and again when the server confirms it.
   if (table_.pickup && table_.pickup->time >= table_.phase_began) return;
+  if (!table_.seats.contains(picked.seat)) {
+    return outlets_.log.WARNING(
+        fmt::format("a prop picked up in seat {}, which is not at the table", picked.seat));
+  }
   if (picked.type != PROP_TYPE_ROLL) ++table_.seats.at(picked.seat).props[picked.type];
   table_.pickup = {picked.seat, picked.type, picked.at, table_.time};
   outlets_.jukebox.play(voice::VOICE_GET_PROP);

@@ -84,6 +84,14 @@ TEST_F(FlowTest, ASaveWithoutASeatInTurnOffersNoRoll) {
   EXPECT_EQ(table.phase, Phase::ToRoll);
 }
 
+TEST_F(FlowTest, APropPickedUpInASeatThatIsNotAtTheTableIsIgnored) {
+  LocalMatch pair{newTable({.players = 2}, log), std::nullopt, {log, jukebox, {}, {}}, nullptr, 5};
+  pair.hear(SUB_SEND_JSON_OP, R"([{"operation":102,"extInfo":{"playerId":1,"type":2,
+      "ext":{"propType":"3","screenX":"1","screenY":"2"}}}])");
+  EXPECT_FALSE(pair.table().pickup);
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("seat 1")));
+}
+
 TEST_F(FlowTest, AComputerRollsAfterABeatAndNobodyCanPlayForIt) {
   askToRoll(1, {{1, {{1, 1, 3}}}});
   match.key(' ');
