@@ -248,6 +248,17 @@ TEST_F(LocalMatch, ASecondSnapshotReplacesTheFirstEvenInTheMiddleOfACapture) {
   }
 }
 
+TEST_F(LocalMatch, OfManyNamesInOneMessageOnlyThoseThatTheSeatsEndWithAreDrawn) {
+  open("2:3", snapshot({seat(2), seat(3, {}, kInTurn)}));
+  std::vector<std::string> names;
+  for (int i = 0; i < 2000; ++i)
+    names.push_back(operation(106, fmt::format(R"("playerId":{},"name":"N{}")", 2 + i % 2, i)));
+  send(names);
+  ASSERT_EQ(host.tasks.size(), 2U);
+  EXPECT_THAT(host.tasks[0].text, HasSubstr(R"("str":"N1998")"));
+  EXPECT_THAT(host.tasks[1].text, HasSubstr(R"("str":"N1999")"));
+}
+
 TEST_F(LocalMatch, ChessmenThatASnapshotLeavesOutStartAtHomeAndCanPlay) {
   open("1:3", snapshot({R"({"playerId":2,"playerType":0,"status":3})", seat(3)}));
   EXPECT_THAT(play({dice(2, 6)}), ElementsAre("roll 2"));
