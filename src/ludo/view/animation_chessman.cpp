@@ -44,7 +44,7 @@ auto AnimationChessman::useChessSkin(std::string_view chessSkin) const -> std::o
   if (chessSkin.empty()) return std::nullopt;
   const engine::FileSystem& files = stage_.context().core.files;
   // The name comes from the server.
-  if (!files.isResource(chessSkin)) {
+  if (!engine::FileSystem::isResource(chessSkin)) {
     stage_.log().debug_log("\"chessSkin\" %s lies outside the game's folders", chessSkin);
     return std::nullopt;
   }

@@ -251,6 +251,7 @@ TEST_F(LocalMatch, ASecondSnapshotReplacesTheFirstEvenInTheMiddleOfACapture) {
 TEST_F(LocalMatch, OfManyNamesInOneMessageOnlyThoseThatTheSeatsEndWithAreDrawn) {
   open("2:3", snapshot({seat(2), seat(3, {}, kInTurn)}));
   std::vector<std::string> names;
+  names.reserve(2000);
   for (int i = 0; i < 2000; ++i)
     names.push_back(operation(106, fmt::format(R"("playerId":{},"name":"N{}")", 2 + i % 2, i)));
   send(names);

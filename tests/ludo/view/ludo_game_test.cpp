@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "ludo/view/animation_chessman.h"
@@ -145,10 +146,10 @@ TEST_F(ChessmanTest, TheTouchRectangleFollowsPositionAndScale) {
 }
 
 TEST_F(ChessmanTest, ASkinCountsOnlyWithAllEightFilesInTheGamesFolders) {
-  for (const std::string color : {"green", "yellow", "red", "blue"}) {
-    root.write("skin/chess/" + color + "/chess_" + color + ".atlas", "");
+  for (const char* color : {"green", "yellow", "red", "blue"}) {
+    root.write(fmt::format("skin/chess/{0}/chess_{0}.atlas", color), "");
     EXPECT_FALSE(chess.useChessSkin("root:skin/"));
-    root.write("skin/chess/" + color + "/chess_" + color + ".skel", "");
+    root.write(fmt::format("skin/chess/{0}/chess_{0}.skel", color), "");
   }
   EXPECT_EQ(chess.useChessSkin("root:skin/").value()[COLOR_RED].skel, "root:skin/chess/red/chess_red.skel");
   // A snapshot is outside text, and must not make the game open files elsewhere on the disk.
