@@ -24,19 +24,19 @@ void PictureShelf::trim(const engine::FileSystem& files, std::string_view dest) 
   const auto folder = files.PathAssembly("root:" + folder_name.string());
   if (!folder) return;
   std::size_t count = 0;
-  std::vector<std::pair<fs::file_time_type, fs::path>> free;
+  std::vector<std::pair<fs::file_time_type, fs::path>> unheld;
   std::error_code error;
   // Only whole pictures: a host may be writing a draft beside them.
   for (fs::directory_iterator file(*folder, error), end; file != end; file.increment(error)) {
     if (file->path().extension() != ".png" || !file->is_regular_file(error)) continue;
     ++count;
     if (!held_.contains((folder_name / file->path().filename()).string()))
-      free.emplace_back(file->last_write_time(error), file->path());
+      unheld.emplace_back(file->last_write_time(error), file->path());
   }
   if (count <= kMostPictures) return;
-  const std::size_t leaving = std::min(count - kMostPictures, free.size());
-  std::ranges::partial_sort(free, free.begin() + static_cast<std::ptrdiff_t>(leaving));
-  for (std::size_t i = 0; i < leaving; ++i) fs::remove(free[i].second, error);
+  const std::size_t leaving = std::min(count - kMostPictures, unheld.size());
+  std::ranges::partial_sort(unheld, unheld.begin() + static_cast<std::ptrdiff_t>(leaving));
+  for (std::size_t i = 0; i < leaving; ++i) fs::remove(unheld[i].second, error);
 }
 
 }  // namespace kelsa
