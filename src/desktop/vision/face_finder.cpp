@@ -91,6 +91,7 @@ std::vector<Landmarks68> FaceFinder::find(GrayView image) {
   std::vector<dlib::rect_detection> detections;
   models_->detector(reduced, detections, kLeastConfidence);
   std::vector<Landmarks68> faces;
+  faces.reserve(detections.size());
   for (const dlib::rect_detection& detection : detections)
     faces.push_back(fitUpright(models_->predictor, full, dlib::scale_rect(detection.rect, 1 / scale)));
   return faces;
