@@ -47,7 +47,12 @@ class Mlaa : public PostEffectScript {
   void makeTargets(Vec2 size) {
     rt1_ = host_->CreateRenderTarget(SwapTag::Unique, size, TextureFilter::TF_LINEAR);
     rt2_ = host_->CreateRenderTarget(SwapTag::Unique, size, TextureFilter::TF_NEAREST);
-    rt3_ = host_->CreateRenderTarget(SwapTag::Unique, size, TextureFilter::TF_NEAREST);
+    // With depth, in which the first copy marks the pixels on an edge: the weights pass only shades those.
+    rt3_ = std::make_shared<RenderTargetEntity>(
+        host_->engine.graphics,
+        RenderTargetMetadata{
+            .size = glm::ceil(size), .depth = true, .sampling = {.filter = TextureFilter::TF_NEAREST}});
+    rt3_->clearDepthAndStencil();
     blend_weight_->SetParameter(TEXTURE_DIFFUSE_POINT, rt2_->GetAttachment());
     neighbor_blend_->SetParameter(TEXTURE_NEIGHBOR_BLEND, rt3_->GetAttachment());
   }
