@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# bench/ratios.sh BENCH [benchmark options]
+#
+# Runs the benchmarks, then those read against the drawing floor once more with the software renderer on one thread,
+# and prints each ratio from both runs. On a busy machine the renderer's threads wait for cores, which moves the
+# first run's drawing ratios; the second run's are read from processor time, which counts the work alone. The
+# second run takes the same options, and without a filter of them runs only what it needs. With repetitions, the
+# medians are compared.
+set -euo pipefail
+bench=$1
+shift
+
+# Each benchmark, and the one it is read against.
+pairs='
+ludo/draw_frame         floor/fullscreen_draw
+ludo/update_frame       floor/fullscreen_draw
+effects/invert          floor/fullscreen_draw
+effects/facelift        floor/fullscreen_draw
+effects/bloom           floor/fullscreen_draw
+effects/mlaa            floor/fullscreen_draw
+models/skinned_frame    floor/fullscreen_draw
+particles/parallel      particles/serial
+fitting/pose_iteration  floor/normal_equations
+behavior/tick/10000     behavior/tick/100
+'
+drawing=$(awk '$2 == "floor/fullscreen_draw" { names = names "|" $1 } END { print "^(floor/fullscreen_draw" names ")" }' \
+  <<<"$pairs")
+
+work=$(mktemp -d)
+trap 'rm -r "$work"' EXIT
+"$bench" "$@" --benchmark_out="$work/all.csv" --benchmark_out_format=csv
+echo "Once more with the renderer on one thread:" >&2
+LP_NUM_THREADS=0 "$bench" --benchmark_filter="$drawing" "$@" \
+  --benchmark_out="$work/one_thread.csv" --benchmark_out_format=csv >/dev/null
+
+# Nanoseconds of each benchmark in one run's file: the median where there is one. Column 3 is real time, 4 CPU time.
+times() {
+  awk -F, -v column="$2" '
+    BEGIN { scale["ns"] = 1; scale["us"] = 1e3; scale["ms"] = 1e6; scale["s"] = 1e9 }
+    NR > 1 && $5 in scale {
+      name = $1
+      gsub(/"/, "", name)
+      if (name ~ /_(mean|stddev|cv)$/) next
+      median = name ~ /_median$/
+      if (!median && seen[name]) next
+      seen[name] = 1
+      print name, median, $column * scale[$5]
+    }' "$1"
+}
+
+{
+  echo "pairs"
+  echo "$pairs"
+  echo "run"
+  times "$work/all.csv" 3
+  echo "one_thread"
+  times "$work/one_thread.csv" 4
+} | awk '
+  # A benchmark of that name, or with arguments or settings after a slash.
+  function find(names, section, bench,   key, best) {
+    best = ""
+    for (key in names) {
+      if (key == bench || index(key, bench "/") == 1) {
+        if (best == "" || median[section, key] > median[section, best]) best = key
+      }
+    }
+    return best == "" ? "" : value[section, best]
+  }
+  function ratio(names, section, bench, against,   a, b) {
+    a = find(names, section, bench)
+    b = find(names, section, against)
+    return a == "" || b == "" || b == 0 ? "-" : sprintf("%.3g", a / b)
+  }
+  /^(pairs|run|one_thread)$/ { section = $1; next }
+  section == "pairs" && NF == 2 { count++; bench[count] = $1; against[count] = $2; next }
+  section != "pairs" && NF == 3 {
+    if (section == "run") run[$1] = 1
+    else once[$1] = 1
+    median[section, $1] = $2
+    value[section, $1] = $3
+  }
+  END {
+    printf "\n%-24s %-24s %8s %12s\n", "benchmark", "against", "ratio", "one thread"
+    for (i = 1; i <= count; i++) {
+      printf "%-24s %-24s %8s %12s\n", bench[i], against[i], ratio(run, "run", bench[i], against[i]),
+        against[i] == "floor/fullscreen_draw" ? ratio(once, "one_thread", bench[i], against[i]) : ""
+    }
+  }'
