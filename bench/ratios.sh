@@ -4,47 +4,53 @@
 # Runs the benchmarks, then those read against the drawing floor once more with the software renderer on one thread,
 # and prints each ratio from both runs. On a busy machine the renderer's threads wait for cores, which moves the
 # first run's drawing ratios; the second run's are read from processor time, which counts the work alone. The
-# second run takes the same options, and without a filter of them runs only what it needs. With repetitions, the
-# medians are compared.
+# second run takes the same options, and without a filter among them runs only what it needs; it is left out when
+# the first ran nothing that draws. With repetitions, the medians are compared.
 set -euo pipefail
 bench=$1
 shift
 
-# Each benchmark, and the one it is read against.
+# Each benchmark, the one it is read against, and a factor on the ratio: a tree of 10,000 nodes is read per node.
 pairs='
-ludo/draw_frame         floor/fullscreen_draw
-ludo/update_frame       floor/fullscreen_draw
-effects/invert          floor/fullscreen_draw
-effects/facelift        floor/fullscreen_draw
-effects/bloom           floor/fullscreen_draw
-effects/mlaa            floor/fullscreen_draw
-models/skinned_frame    floor/fullscreen_draw
-particles/parallel      particles/serial
-fitting/pose_iteration  floor/normal_equations
-behavior/tick/10000     behavior/tick/100
+ludo/draw_frame           floor/fullscreen_draw
+ludo/update_frame         floor/fullscreen_draw
+effects/invert            floor/fullscreen_draw
+effects/facelift          floor/fullscreen_draw
+effects/bloom             floor/fullscreen_draw
+effects/mlaa              floor/fullscreen_draw
+models/skinned_frame      floor/fullscreen_draw
+particles/parallel/20000  particles/serial/20000
+fitting/pose_iteration    floor/normal_equations
+behavior/tick/10000       behavior/tick/100       0.01
 '
 drawing=$(awk '$2 == "floor/fullscreen_draw" { names = names "|" $1 } END { print "^(floor/fullscreen_draw" names ")" }' \
   <<<"$pairs")
 
 work=$(mktemp -d)
 trap 'rm -r "$work"' EXIT
-"$bench" "$@" --benchmark_out="$work/all.csv" --benchmark_out_format=csv
-echo "Once more with the renderer on one thread:" >&2
-LP_NUM_THREADS=0 "$bench" --benchmark_filter="$drawing" "$@" \
-  --benchmark_out="$work/one_thread.csv" --benchmark_out_format=csv >/dev/null
+"$bench" "$@" --benchmark_out="$work/all.json"
+: >"$work/one_thread.json"
+if grep -Eq "\"name\": \"${drawing#^}" "$work/all.json"; then
+  echo "Once more with the renderer on one thread:" >&2
+  LP_NUM_THREADS=0 "$bench" --benchmark_filter="$drawing" "$@" --benchmark_out="$work/one_thread.json" >/dev/null
+fi
 
-# Nanoseconds of each benchmark in one run's file: the median where there is one. Column 3 is real time, 4 CPU time.
+# Nanoseconds of each benchmark in one run's file: the median where there is one. The reporter writes a field a line.
 times() {
-  awk -F, -v column="$2" '
+  awk -v field="$2" '
     BEGIN { scale["ns"] = 1; scale["us"] = 1e3; scale["ms"] = 1e6; scale["s"] = 1e9 }
-    NR > 1 && $5 in scale {
-      name = $1
-      gsub(/"/, "", name)
-      if (name ~ /_(mean|stddev|cv)$/) next
+    {
+      key = $1
+      gsub(/[":]/, "", key)
+      text = $0
+      sub(/^[^:]*: */, "", text)
+      gsub(/[",]/, "", text)
+    }
+    key == "name" { name = text }
+    key == field { time = text }
+    key == "time_unit" && text in scale && name !~ /_(mean|stddev|cv)$/ {
       median = name ~ /_median$/
-      if (!median && seen[name]) next
-      seen[name] = 1
-      print name, median, $column * scale[$5]
+      if (median || !seen[name]++) print name, median, time * scale[text]
     }' "$1"
 }
 
@@ -52,9 +58,9 @@ times() {
   echo "pairs"
   echo "$pairs"
   echo "run"
-  times "$work/all.csv" 3
+  times "$work/all.json" real_time
   echo "one_thread"
-  times "$work/one_thread.csv" 4
+  times "$work/one_thread.json" cpu_time
 } | awk '
   # A benchmark of that name, or with arguments or settings after a slash.
   function find(names, section, bench,   key, best) {
@@ -66,13 +72,19 @@ times() {
     }
     return best == "" ? "" : value[section, best]
   }
-  function ratio(names, section, bench, against,   a, b) {
-    a = find(names, section, bench)
-    b = find(names, section, against)
-    return a == "" || b == "" || b == 0 ? "-" : sprintf("%.3g", a / b)
+  function ratio(names, section, i,   a, b) {
+    a = find(names, section, bench[i])
+    b = find(names, section, against[i])
+    return a == "" || b == "" || b == 0 ? "-" : sprintf("%.3g", a / b * factor[i])
   }
   /^(pairs|run|one_thread)$/ { section = $1; next }
-  section == "pairs" && NF == 2 { count++; bench[count] = $1; against[count] = $2; next }
+  section == "pairs" && NF >= 2 {
+    count++
+    bench[count] = $1
+    against[count] = $2
+    factor[count] = NF > 2 ? $3 : 1
+    next
+  }
   section != "pairs" && NF == 3 {
     if (section == "run") run[$1] = 1
     else once[$1] = 1
@@ -80,9 +92,9 @@ times() {
     value[section, $1] = $3
   }
   END {
-    printf "\n%-24s %-24s %8s %12s\n", "benchmark", "against", "ratio", "one thread"
+    printf "\n%-26s %-24s %8s %12s\n", "benchmark", "against", "ratio", "one thread"
     for (i = 1; i <= count; i++) {
-      printf "%-24s %-24s %8s %12s\n", bench[i], against[i], ratio(run, "run", bench[i], against[i]),
-        against[i] == "floor/fullscreen_draw" ? ratio(once, "one_thread", bench[i], against[i]) : ""
+      printf "%-26s %-24s %8s %12s\n", bench[i], against[i], ratio(run, "run", i),
+        against[i] == "floor/fullscreen_draw" ? ratio(once, "one_thread", i) : ""
     }
   }'
