@@ -97,4 +97,9 @@ times() {
       printf "%-26s %-24s %8s %12s\n", bench[i], against[i], ratio(run, "run", i),
         against[i] == "floor/fullscreen_draw" ? ratio(once, "one_thread", i) : ""
     }
+    floor = find(run, "run", "floor/fullscreen_draw")
+    alone = find(once, "one_thread", "floor/fullscreen_draw")
+    if (floor != "") printf "\nThe floor took %.3g ms", floor / 1e6
+    if (alone != "") printf ", and %.3g ms of processor time on one thread", alone / 1e6
+    if (floor != "") printf ".\n"
   }'
