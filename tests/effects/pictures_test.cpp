@@ -269,6 +269,23 @@ TEST_F(Pictures, AntiAliasingLeavesCornersAndGradientsAndIgnoresEarlierEffects) 
   EXPECT_LE(difference(through("posteffect/mlaa"), picture), 1);
 }
 
+TEST_F(Pictures, AntiAliasingLeavesAFlatColourAsItIs) {
+  for (const int level : {1, 2, 5, 30, 99, 180, 254}) {
+    show(solidImage({16, 16}, {level, 255 - level, level / 2, 255}));
+    EXPECT_EQ(difference(through("posteffect/mlaa"), picture), 0) << level;
+  }
+}
+
+TEST_F(Pictures, AntiAliasingWorksAtTheSizeOfAResize) {
+  show(testCard({160, 160}));
+  const TextureStream fresh = through("posteffect/mlaa");
+  show(testCard({64, 64}));
+  const Effect turned = attach("posteffect/mlaa");
+  draw();
+  show(testCard({160, 160}));
+  EXPECT_EQ(difference(draw(), fresh), 0);
+}
+
 TEST_F(Pictures, TheLookupTableHasTheUsualLayoutAndSurvivesBadFiles) {
   const auto level = [](int index) { return (index * 255 + 31) / 63; };
   engine::writePng(paintImage({512, 512},
