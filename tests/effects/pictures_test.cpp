@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "effects/studio.h"
+#include "tests/effects/studio.h"
 
 namespace kelsa::test {
 namespace {
