@@ -9,9 +9,9 @@
 #include "apps/ludo/play/layout.h"
 #include "apps/ludo/play/local_match.h"
 #include "apps/ludo/play/wording.h"
-#include "boards.h"
 #include "desktop/sound/sound_system.h"
 #include "ludo/protocol/logic_op.h"
+#include "tests/apps/ludo/play/boards.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/temp_dir.h"
 
