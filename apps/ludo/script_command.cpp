@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/gfx/texture_stream.h"
 
 namespace kelsa::ludo::script {
@@ -72,7 +73,7 @@ class Argument {
 }  // namespace
 
 Command parseCommand(std::string_view line) {
-  const json object = json::parse(line);
+  const json object = engine::decodeJson(line);
   if (!object.is_object() || object.size() != 1) {
     throw std::invalid_argument("a command is a JSON object with one key");
   }

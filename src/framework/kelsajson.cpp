@@ -8,28 +8,16 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "engine/core/json_text.h"
+
 namespace kelsa {
 namespace {
 
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-// Copying and writing a value recurse, so a hostile text could use up the stack.
-constexpr int kMaxNesting = 256;
-
-void checkNesting(const json& value, int level) {
-  if (!value.is_structured()) return;
-  if (level > kMaxNesting) {
-    throw json::out_of_range::create(408, fmt::format("nested more than {} levels deep", kMaxNesting),
-                                     nullptr);
-  }
-  for (const json& inner : value) checkNesting(inner, level + 1);
-}
-
 json decode(std::string_view text) {
-  json value = json::parse(text);
-  checkNesting(value, 1);
-  return value;
+  return engine::decodeJson(text);
 }
 
 std::optional<json> unlessNull(json value) {

@@ -9,6 +9,7 @@
 
 #include "desktop/tasks/avatar.h"
 #include "desktop/tasks/label.h"
+#include "engine/core/json_text.h"
 #include "framework/entry.h"
 #include "host/tasks.h"
 
@@ -103,7 +104,7 @@ void startTask(Context& context, int opid, std::string_view text) {
   context.core.mailbox.post([&context, opid, task = std::string(text)] {
     std::optional<std::string> failure;
     try {
-      perform(context.core.files, json::parse(task));
+      perform(context.core.files, engine::decodeJson(task));
     } catch (const std::exception& error) {
       context.log.WARNING(fmt::format("host task {} failed: {}", opid, failure.emplace(error.what())));
     }
