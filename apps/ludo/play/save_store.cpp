@@ -7,12 +7,12 @@
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "apps/ludo/play/position.h"
 #include "apps/ludo/play/setup.h"
 #include "engine/core/json_field.h"
 #include "engine/core/json_text.h"
+#include "engine/core/replace_file.h"
 #include "ludo/protocol/operation.h"
 
 namespace kelsa::ludo::play {
@@ -129,16 +129,8 @@ SavedMatch decode(const JsonField& saved, Log& log) {
 
 void replaceFile(const fs::path& file, const std::string& text) {
   fs::create_directories(fs::absolute(file).parent_path());
-  // Two games may run at once; each has a draft of its own.
-  const fs::path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
-  std::ofstream out(draft, std::ios::binary);
-  out << text << '\n';
-  out.close();
-  std::error_code error = out ? std::error_code() : std::make_error_code(std::errc::io_error);
-  if (!error) fs::rename(draft, file, error);
-  if (!error) return;
-  fs::remove(draft);
-  throw std::system_error(error);
+  engine::removeLeftDrafts(file);
+  if (const std::error_code error = engine::replaceFile(file, text + '\n')) throw std::system_error(error);
 }
 
 }  // namespace
@@ -148,6 +140,11 @@ std::optional<LocalSnapshot> readSavedGame(std::string_view text, Log& log) {
   if (!operations || operations->size() != 1) return std::nullopt;
   const auto* snapshot = std::get_if<LocalSnapshot>(&operations->front().body);
   return snapshot ? std::optional(*snapshot) : std::nullopt;
+}
+
+SaveStore::SaveStore(const std::filesystem::path& data_dir, Log& log)
+    : file_(data_dir / "ludo_match.json"), log_(log) {
+  engine::removeLeftDrafts(file_);
 }
 
 void SaveStore::write(const SavedMatch& match) {
