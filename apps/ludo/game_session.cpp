@@ -25,8 +25,8 @@ void GameSession::tap(Vec2 pixel) {
       engine::TouchPoint::fromScreen(engine::TouchType::TT_PRESS, pixel, engine_.GetResolution()));
 }
 
-void GameSession::step(double seconds) {
-  clock_.advance(seconds);
+void GameSession::runFrame(std::optional<double> seconds) {
+  seconds ? clock_.advance(*seconds) : clock_.advanceFrame();
   engine_.mailbox.settle();  // The speed of a worker must not decide in which frame its result arrives.
   engine_.runFrame();
   ++frames_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/scene/engine.h"
 #include "framework/context.h"
@@ -11,7 +12,7 @@
 namespace kelsa::ludo {
 
 /// The length of a frame wherever no display sets the pace.
-inline constexpr double kFrameSeconds = 1.0 / 60;
+inline constexpr double kFrameSeconds = 1.0 / engine::ManualClock::kFramesPerSecond;
 
 struct SessionSettings {
   using Loader = std::function<std::unique_ptr<Entry>(Context&)>;
@@ -38,8 +39,9 @@ class GameSession : private host::GameApp::Logic {
   void send(std::string_view text) { entry_->OnData(text); }
   /// A press in the next frame, in pixels from the top-left corner.
   void tap(Vec2 pixel);
-  /// One frame, without drawing.
-  void step(double seconds = kFrameSeconds);
+  /// One frame, without drawing. Frames of kFrameSeconds add up exactly.
+  void step() { runFrame(std::nullopt); }
+  void step(double seconds) { runFrame(seconds); }
   void resize(IVec2 size);
   void setPaused(bool paused);
   void abort() { entry_->Abort(); }
@@ -54,6 +56,7 @@ class GameSession : private host::GameApp::Logic {
   void SurfaceUpdated() override {}
   void SendDataWithCode(int code, std::string_view text) override { listener_(code, text); }
   void DoTaskInApp(int opid, std::string_view text) override;
+  void runFrame(std::optional<double> seconds);
 
   Listener listener_;
   std::int64_t frames_ = 0;

@@ -159,6 +159,15 @@ TEST_F(ScriptHostTest, AScreenshotShowsTheSceneUprightAtTheCurrentSize) {
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+TEST_F(ScriptHostTest, TheFrameRateOfAScriptedRunIsExact) {
+  std::vector<std::string> rates;
+  for (const std::string& line : run(R"({"frames": 6000})")) {
+    if (line.find_first_not_of("0123456789.") == line.npos) rates.push_back(line);
+  }
+  EXPECT_EQ(rates.size(), 33U);
+  EXPECT_THAT(rates, testing::Each("60"));
+}
+
 TEST(LudoProgram, TwoHundredFramesReportOneRateOfSixty) {
   std::FILE* pipe =
       popen(R"(echo '{"frames": 200}' | ')" LUDO_PROGRAM "' --headless --script - --size 360x640", "r");
