@@ -5,8 +5,9 @@
 namespace kelsa::ludo {
 
 GameSession::GameSession(Log& log, const SessionSettings& settings, Listener listener,
-                         std::shared_ptr<engine::Surface> surface)
+                         std::shared_ptr<engine::Surface> surface, TaskListener task_listener)
     : listener_(std::move(listener)),
+      task_listener_(std::move(task_listener)),
       engine_(log,
               {.platform = settings.platform,
                .folders = settings.folders,
@@ -46,8 +47,12 @@ engine::RenderTargetEntity& GameSession::draw() {
   return engine_.screen();
 }
 
-void GameSession::DoTaskInApp(int opid, std::string_view text) {
+void GameSession::serveTask(int opid, std::string_view text) {
   desktop::startTask(context_, opid, text);
+}
+
+void GameSession::DoTaskInApp(int opid, std::string_view text) {
+  task_listener_ ? task_listener_(opid, text) : serveTask(opid, text);
 }
 
 }  // namespace kelsa::ludo
