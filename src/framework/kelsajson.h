@@ -35,8 +35,8 @@ class JsonCache {
   /// Bytes that are not UTF-8 are written as the replacement character.
   [[nodiscard]] static std::optional<std::string> StoreJsonString(const nlohmann::json& value);
 
-  /// Replaces the file at a plain path in one step, synced to disk, so a failed save or a power cut leaves the
-  /// old file whole. Drafts that a crash left are removed first.
+  /// Replaces the file at a plain path in one step, synced to disk, so a failed save or a power cut leaves
+  /// the old file whole. Drafts that a crash left are removed first.
   static Outcome SaveJsonObject(const nlohmann::json& value, const std::filesystem::path& path);
 
  private:
