@@ -23,12 +23,14 @@ fs::path draftOf(const fs::path& file, pid_t pid) {
 
 /// The program that wrote the draft, when `name` is one of `file_name`'s drafts.
 std::optional<pid_t> writerOf(std::string_view name, std::string_view file_name) {
-  if (!name.starts_with(file_name) || !name.ends_with(kDraftEnd)) return std::nullopt;
+  const std::size_t shortest = file_name.size() + 1 + kDraftEnd.size();
+  if (name.size() <= shortest || !name.starts_with(file_name) || !name.ends_with(kDraftEnd))
+    return std::nullopt;
   name.remove_prefix(file_name.size());
   name.remove_suffix(kDraftEnd.size());
+  if (name[0] != '.') return std::nullopt;
   pid_t pid = 0;
   const char* end = name.data() + name.size();
-  if (name.size() < 2 || name[0] != '.') return std::nullopt;
   const auto [stop, error] = std::from_chars(name.data() + 1, end, pid);
   return error == std::errc() && stop == end && pid > 0 ? std::optional(pid) : std::nullopt;
 }
