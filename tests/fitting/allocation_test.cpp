@@ -11,11 +11,10 @@
 namespace {
 // The replaced operator new has nowhere else to count.
 thread_local std::size_t allocations = 0;
-thread_local bool counting = true;
 }  // namespace
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (counting) ++allocations;
+  ++allocations;
   return std::malloc(size == 0 ? 1 : size);
 }
 void* operator new(std::size_t size) {
@@ -32,36 +31,26 @@ void operator delete(void* block, std::size_t) noexcept {
 namespace kelsa::fitting {
 namespace {
 
-/// What the functions themselves allocate is not the solver's.
-ResidualFunction uncounted(const ResidualFunction& function) {
-  const auto quiet = [](auto call) {
-    return [call](const Tensor& point) {
-      counting = false;
-      auto result = call(point);
-      counting = true;
-      return result;
-    };
-  };
-  return {quiet(function.fx), quiet(function.dx)};
+/// A solve of `iterations`, counting every allocation from the solver's start to its end.
+std::size_t allocationsOfSolve(const std::vector<ResidualFunction>& funcs, int iterations) {
+  test::CapturedLog log;
+  Tensor x({test::kBodyJoints, 3});
+  const std::size_t before = allocations;
+  dogleg(log, funcs, x, {.maxiter = iterations});
+  return allocations - before;
 }
 
-TEST(Allocation, AWarmBodyPoseIterationAllocatesNothingInTheSolver) {
+// The residual functions evaluate the body's nodes: the kinematic chain, the rotations and the projection.
+TEST(Allocation, AWarmBodyPoseIterationAllocatesNothing) {
   std::mt19937 random(1);
   const Node pose = leaf(test::randomTensor(random, {test::kBodyJoints, 3}, 0.4));
   const Node key_points = test::bodyKeyPoints(pose);
-  const std::vector funcs = {uncounted(test::nodeResidual(key_points - leaf(key_points->R()), pose, 0.1)),
-                             uncounted(test::nodeResidual(pose, pose))};
-
-  const auto solve = [&](int iterations) {
-    test::CapturedLog log;
-    Tensor x({test::kBodyJoints, 3});
-    const std::size_t before = allocations;
-    dogleg(log, funcs, x, {.maxiter = iterations});
-    return allocations - before;
-  };
-  const std::size_t short_solve = solve(3);
+  const std::vector funcs = {test::nodeResidual(key_points - leaf(key_points->R()), pose, 0.1),
+                             test::nodeResidual(pose, pose)};
+  allocationsOfSolve(funcs, 12);  // Warms the nodes up.
+  const std::size_t short_solve = allocationsOfSolve(funcs, 3);
   EXPECT_GT(short_solve, 0U);
-  EXPECT_EQ(solve(12), short_solve);
+  EXPECT_EQ(allocationsOfSolve(funcs, 12), short_solve);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "fitting/nodes/arithmetic.h"
 
 #include <cmath>
+#include <functional>
 
 #include <fmt/core.h>
 
@@ -8,16 +9,28 @@
 
 namespace kelsa::fitting {
 
-Tensor Add::Caculate(const Values& values) {
-  return values.at(0).get() + values.at(1).get();
+namespace {
+
+/// `a.map(b, function)` in the storage of `result`.
+template <class Function>
+void combine(const Tensor& a, const Tensor& b, Tensor& result, Function function) {
+  if (a.count() != b.count()) throwMisfit("element-wise operation", a.shape(), b.shape());
+  result.setShape(a.shape());
+  for (int i = 0; i < a.count(); ++i) result.values()[i] = function(a.values()[i], b.values()[i]);
 }
 
-Tensor Substract::Caculate(const Values& values) {
-  return values.at(0).get() - values.at(1).get();
+}  // namespace
+
+void Add::Caculate(const Values& values, Tensor& result) {
+  combine(values.at(0), values.at(1), result, std::plus());
 }
 
-Tensor Multiply::Caculate(const Values& values) {
-  return matmul(values.at(0), values.at(1));
+void Substract::Caculate(const Values& values, Tensor& result) {
+  combine(values.at(0), values.at(1), result, std::minus());
+}
+
+void Multiply::Caculate(const Values& values, Tensor& result) {
+  result = matmul(values.at(0), values.at(1));
 }
 
 Jacobian Multiply::productRule(int which, const Tensor& left, const Tensor& right) {
@@ -49,15 +62,15 @@ Power::Power(Node base, double pow) : Operator({std::move(base)}), pow_(pow) {
   if (pow == 1.0) throw Error("useless pow");
 }
 
-Tensor Power::Caculate(const Values& values) {
-  return values.at(0).get().map([&](double x) { return std::pow(x, pow_); });
+void Power::Caculate(const Values& values, Tensor& result) {
+  result = values.at(0).get().map([&](double x) { return std::pow(x, pow_); });
 }
 
-Jacobian Power::differentiate(int index) {
-  return Jacobian::diagonal(operand(index).map([&](double x) {
+const Jacobian& Power::differentiate(int index) {
+  return keep(Jacobian::diagonal(operand(index).map([&](double x) {
     if (pow_ == 2.0) return 2.0 * x;
     return pow_ == 0.0 ? 0.0 : pow_ * std::pow(x, pow_ - 1.0);
-  }));
+  })));
 }
 
 Node operator+(const Node& a, const Node& b) {

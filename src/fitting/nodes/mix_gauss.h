@@ -16,10 +16,12 @@ class MixGauss : public Operator {
     if (!gmm_) throw Error("MixGauss: the prior is null");
   }
 
-  Tensor Caculate(const Values& values) override { return gmm_->MinAPriori(asRow(values.at(0))).residual; }
+  void Caculate(const Values& values, Tensor& result) override {
+    result = gmm_->MinAPriori(asRow(values.at(0))).residual;
+  }
 
  private:
-  Jacobian differentiate(int index) override { return gmm_->dx(asRow(operand(index))); }
+  const Jacobian& differentiate(int index) override { return keep(gmm_->dx(asRow(operand(index)))); }
   static Tensor asRow(const Tensor& pose) { return pose.reshaped({1, pose.count()}); }
 
   std::shared_ptr<GaussianMixtureModel> gmm_;

@@ -13,7 +13,7 @@ class Robustifer : public Operator {
  public:
   Robustifer(double sigma, Node residual) : Operator({std::move(residual)}), sigmasquare_(sigma * sigma) {}
 
-  Tensor Caculate(const Values& values) override { return Robustify(values.at(0)); }
+  void Caculate(const Values& values, Tensor& result) override { result = Robustify(values.at(0)); }
 
   [[nodiscard]] Tensor Robustify(const Tensor& x) const;
   [[nodiscard]] Tensor PD_X_Robustify(const Tensor& x, bool as_matrix = false) const;
@@ -25,7 +25,9 @@ class Robustifer : public Operator {
   [[nodiscard]] Tensor PD_X_SignedSqrt_Robustify(const Tensor& x, bool as_matrix = false) const;
 
  private:
-  Jacobian differentiate(int index) override { return Jacobian::diagonal(PD_X_Robustify(operand(index))); }
+  const Jacobian& differentiate(int index) override {
+    return keep(Jacobian::diagonal(PD_X_Robustify(operand(index))));
+  }
 
   double sigmasquare_;
 };
@@ -35,13 +37,15 @@ class SignedSqrt : public Operator {
  public:
   explicit SignedSqrt(Node value) : Operator({std::move(value)}) {}
 
-  Tensor Caculate(const Values& values) override { return signedSqrt(values.at(0)); }
+  void Caculate(const Values& values, Tensor& result) override { result = signedSqrt(values.at(0)); }
 
   static Tensor signedSqrt(const Tensor& v);
   static Tensor PD_X_SignedSqrt(const Tensor& v, bool as_matrix = false);
 
  private:
-  Jacobian differentiate(int index) override { return Jacobian::diagonal(PD_X_SignedSqrt(operand(index))); }
+  const Jacobian& differentiate(int index) override {
+    return keep(Jacobian::diagonal(PD_X_SignedSqrt(operand(index))));
+  }
 };
 
 }  // namespace kelsa::fitting

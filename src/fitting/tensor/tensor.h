@@ -53,6 +53,10 @@ class Tensor {
   [[nodiscard]] std::span<double> values() { return values_; }
   [[nodiscard]] std::span<const double> values() const { return values_; }
 
+  /// Gives the tensor another shape in the storage it has, which grows only when it must. The numbers that
+  /// fit are kept in order; new ones are 0.
+  void setShape(const Shape& shape);
+
   [[nodiscard]] Tensor reshaped(const Shape& shape) const;
   [[nodiscard]] Tensor flattened() const { return vector(values_); }
   /// `length` entries of one dimension, beginning at `first`.
