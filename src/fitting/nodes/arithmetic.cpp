@@ -30,7 +30,7 @@ void Substract::Caculate(const Values& values, Tensor& result) {
 }
 
 void Multiply::Caculate(const Values& values, Tensor& result) {
-  result = matmul(values.at(0), values.at(1));
+  matmul(values.at(0), values.at(1), result);
 }
 
 Jacobian Multiply::productRule(int which, const Tensor& left, const Tensor& right) {

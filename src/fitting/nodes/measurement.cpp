@@ -52,37 +52,36 @@ const Jacobian& zVariations::differentiate(int /*index*/) {
   return keep(std::move(rows));
 }
 
-std::vector<int> SubTensor::sources(const Shape& matrix) const {
+const std::vector<int>& SubTensor::sources(const Shape& matrix) {
   matrix.require({kAny, kAny}, "SubTensor");
-  std::vector<int> places;
+  places_.clear();
   if (const auto* elements = std::get_if<IndexPairs>(&indexlist_)) {
-    for (const auto& [row, column] : *elements) places.push_back(matrix.offset({row, column}));
-    return places;
+    for (const auto& [row, column] : *elements) places_.push_back(matrix.offset({row, column}));
+    return places_;
   }
   for (const int row : std::get<std::vector<int>>(indexlist_)) {
-    for (int column = 1; column <= matrix.size(2); ++column) places.push_back(matrix.offset({row, column}));
+    for (int column = 1; column <= matrix.size(2); ++column) places_.push_back(matrix.offset({row, column}));
   }
-  return places;
+  return places_;
 }
 
 void SubTensor::Caculate(const Values& values, Tensor& result) {
   const Tensor& matrix = values.at(0);
-  std::vector<double> picked;
-  for (const int place : sources(matrix.shape())) picked.push_back(matrix.values()[place]);
+  const std::vector<int>& places = sources(matrix.shape());
   const auto* rows = std::get_if<std::vector<int>>(&indexlist_);
-  const Shape shape = rows ? Shape{static_cast<int>(rows->size()), matrix.columns()}
-                           : Shape{1, static_cast<int>(picked.size())};
-  result = Tensor::fromValues(shape, std::move(picked));
+  result.setShape(rows ? Shape{static_cast<int>(rows->size()), matrix.columns()}
+                       : Shape{1, static_cast<int>(places.size())});
+  for (std::size_t i = 0; i < places.size(); ++i) result.values()[i] = matrix.values()[places[i]];
 }
 
 const Jacobian& SubTensor::differentiate(int index) {
   const Shape& matrix = operand(index).shape();
-  SparseRows rows(matrix.count(), R().count());
+  SparseRows& rows = kept().becomeRows(matrix.count());
   for (const int place : sources(matrix)) {
     rows.add(place, 1.0);
     rows.endRow();
   }
-  return keep(std::move(rows));
+  return kept();
 }
 
 void PoseExp::Caculate(const Values& values, Tensor& result) {

@@ -53,9 +53,10 @@ class SubTensor : public Operator {
   const Jacobian& differentiate(int index) override;
 
   /// Where each number of the value lies in the flattened operand.
-  [[nodiscard]] std::vector<int> sources(const Shape& matrix) const;
+  const std::vector<int>& sources(const Shape& matrix);
 
   std::variant<std::vector<int>, IndexPairs> indexlist_;
+  std::vector<int> places_;  ///< Kept for its storage.
 };
 
 /// exp(a·b), element by element, of two 1 x n matrices.

@@ -21,10 +21,20 @@ class MixGauss : public Operator {
   }
 
  private:
-  const Jacobian& differentiate(int index) override { return keep(gmm_->dx(asRow(operand(index)))); }
-  static Tensor asRow(const Tensor& pose) { return pose.reshaped({1, pose.count()}); }
+  const Jacobian& differentiate(int index) override {
+    const Tensor& jacobian = gmm_->dx(asRow(operand(index)));
+    kept().becomeMatrix(jacobian.shape()) = jacobian;
+    return kept();
+  }
+
+  const Tensor& asRow(const Tensor& pose) {
+    row_ = pose;
+    row_.setShape({1, pose.count()});
+    return row_;
+  }
 
   std::shared_ptr<GaussianMixtureModel> gmm_;
+  Tensor row_;  ///< The pose, kept for its storage.
 };
 
 }  // namespace kelsa::fitting

@@ -13,7 +13,7 @@ class Robustifer : public Operator {
  public:
   Robustifer(double sigma, Node residual) : Operator({std::move(residual)}), sigmasquare_(sigma * sigma) {}
 
-  void Caculate(const Values& values, Tensor& result) override { result = Robustify(values.at(0)); }
+  void Caculate(const Values& values, Tensor& result) override;
 
   [[nodiscard]] Tensor Robustify(const Tensor& x) const;
   [[nodiscard]] Tensor PD_X_Robustify(const Tensor& x, bool as_matrix = false) const;
@@ -25,9 +25,9 @@ class Robustifer : public Operator {
   [[nodiscard]] Tensor PD_X_SignedSqrt_Robustify(const Tensor& x, bool as_matrix = false) const;
 
  private:
-  const Jacobian& differentiate(int index) override {
-    return keep(Jacobian::diagonal(PD_X_Robustify(operand(index))));
-  }
+  const Jacobian& differentiate(int index) override;
+  [[nodiscard]] double robust(double x) const;
+  [[nodiscard]] double slope(double x) const;
 
   double sigmasquare_;
 };
@@ -37,15 +37,13 @@ class SignedSqrt : public Operator {
  public:
   explicit SignedSqrt(Node value) : Operator({std::move(value)}) {}
 
-  void Caculate(const Values& values, Tensor& result) override { result = signedSqrt(values.at(0)); }
+  void Caculate(const Values& values, Tensor& result) override;
 
   static Tensor signedSqrt(const Tensor& v);
   static Tensor PD_X_SignedSqrt(const Tensor& v, bool as_matrix = false);
 
  private:
-  const Jacobian& differentiate(int index) override {
-    return keep(Jacobian::diagonal(PD_X_SignedSqrt(operand(index))));
-  }
+  const Jacobian& differentiate(int index) override;
 };
 
 }  // namespace kelsa::fitting

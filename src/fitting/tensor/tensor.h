@@ -78,6 +78,13 @@ class Tensor {
     return result;
   }
 
+  /// `source.map(function)` in the storage of this tensor.
+  template <class Function>
+  void assignMap(const Tensor& source, Function function) {
+    setShape(source.shape());
+    for (std::size_t i = 0; i < values_.size(); ++i) values_[i] = function(source.values_[i]);
+  }
+
   /// A function of every pair of elements. The counts must agree; the result has this tensor's shape.
   template <class Function>
   [[nodiscard]] Tensor map(const Tensor& other, Function function) const {
