@@ -34,6 +34,12 @@ void Multiply::Caculate(const Values& values, Tensor& result) {
 }
 
 Jacobian Multiply::productRule(int which, const Tensor& left, const Tensor& right) {
+  Jacobian jacobian = 1.0;
+  productRule(which, left, right, jacobian);
+  return jacobian;
+}
+
+const Jacobian& Multiply::productRule(int which, const Tensor& left, const Tensor& right, Jacobian& into) {
   if (which != 1 && which != 2) throw Error(fmt::format("a product has no factor {}", which));
   // A vector is one row on the left and one column on the right.
   const int m = left.rank() == 1 ? 1 : left.rows();
@@ -43,7 +49,7 @@ Jacobian Multiply::productRule(int which, const Tensor& left, const Tensor& righ
     throwMisfit("matrix product", left.shape(), right.shape());
   }
   // The entries of kron(I_m, rightᵀ) or of kron(left, I_p).
-  SparseRows rows(which == 1 ? left.count() : right.count(), m * n * p);
+  SparseRows& rows = into.becomeRows(which == 1 ? left.count() : right.count());
   for (int i = 0; i < m; ++i) {
     for (int k = 0; k < p; ++k) {
       for (int j = 0; j < n; ++j) {
@@ -55,7 +61,7 @@ Jacobian Multiply::productRule(int which, const Tensor& left, const Tensor& righ
       rows.endRow();
     }
   }
-  return rows;
+  return into;
 }
 
 Power::Power(Node base, double pow) : Operator({std::move(base)}), pow_(pow) {
@@ -63,14 +69,21 @@ Power::Power(Node base, double pow) : Operator({std::move(base)}), pow_(pow) {
 }
 
 void Power::Caculate(const Values& values, Tensor& result) {
-  result = values.at(0).get().map([&](double x) { return std::pow(x, pow_); });
+  result.assignMap(values.at(0), [&](double x) { return std::pow(x, pow_); });
 }
 
 const Jacobian& Power::differentiate(int index) {
-  return keep(Jacobian::diagonal(operand(index).map([&](double x) {
-    if (pow_ == 2.0) return 2.0 * x;
-    return pow_ == 0.0 ? 0.0 : pow_ * std::pow(x, pow_ - 1.0);
-  })));
+  const Tensor& base = operand(index);
+  SparseRows& rows = kept().becomeRows(base.count());
+  for (int column = 0; const double x : base.values()) {
+    if (pow_ == 2.0) {
+      rows.add(column++, 2.0 * x);
+    } else {
+      rows.add(column++, pow_ == 0.0 ? 0.0 : pow_ * std::pow(x, pow_ - 1.0));
+    }
+    rows.endRow();
+  }
+  return kept();
 }
 
 Node operator+(const Node& a, const Node& b) {

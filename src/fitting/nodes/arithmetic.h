@@ -34,10 +34,12 @@ class Multiply : public Operator {
 
   /// The Jacobian of left·right with respect to the left (1) or the right (2) factor.
   static Jacobian productRule(int which, const Tensor& left, const Tensor& right);
+  /// The same in the storage of `into`.
+  static const Jacobian& productRule(int which, const Tensor& left, const Tensor& right, Jacobian& into);
 
  private:
   const Jacobian& differentiate(int index) override {
-    return keep(productRule(index, operand(1), operand(2)));
+    return productRule(index, operand(1), operand(2), kept());
   }
 };
 

@@ -35,8 +35,8 @@ class AutoTensor {
   /// The value itself. Writing into it goes unnoticed by the nodes above; use `V` or `VFromTensor`.
   virtual Tensor& R();
 
-  /// The Jacobian of the value with respect to a leaf. A leaf's own is 1, whatever is asked. It is kept by
-  /// the nodes of the expression, and stays valid until one of them is evaluated again.
+  /// The Jacobian of the value with respect to a leaf. A leaf's own is 1, whatever is asked. The nodes of the
+  /// expression keep it, and it stays valid until the next `D2` or evaluation of one of them.
   virtual const Jacobian& D2(const Node& variable);
 
   /// For a leaf: whether it is the one and only node given.

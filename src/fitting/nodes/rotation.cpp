@@ -95,11 +95,20 @@ void writeTransform(const Vector3d& rotation, const Vector3d& position, double* 
 
 void Rodrigues::Caculate(const Values& values, Tensor& result) {
   const RotationTerms terms(threeOf(values.at(0), "Rodrigues"));
-  result = terms.isSmall() ? Tensor::identity(3) : copyOf(terms.matrix());
+  result.setShape({3, 3});
+  Eigen::Map<Matrix3> matrix(result.values().data());
+  if (terms.isSmall()) {
+    matrix.setIdentity();
+  } else {
+    matrix = terms.matrix();
+  }
 }
 
 const Jacobian& Rodrigues::differentiate(int index) {
-  return keep(TransFormMat::Drotone(operand(index)));
+  const RotationTerms terms(threeOf(operand(index), "rotation"));
+  Tensor& jacobian = kept().becomeMatrix({9, 3});
+  Eigen::Map<RotationJacobian>(jacobian.values().data()) = terms.jacobian();
+  return kept();
 }
 
 Tensor Rodrigues::Decompose(const Tensor& matrix) {
