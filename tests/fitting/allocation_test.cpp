@@ -10,10 +10,10 @@
 #include "fitting/nodes/measurement.h"
 #include "fitting/nodes/mix_gauss.h"
 #include "fitting/nodes/robust.h"
-#include "prior_fixture.h"
-#include "support/body.h"
-#include "support/captured_log.h"
-#include "support/node_residual.h"
+#include "tests/fitting/prior_fixture.h"
+#include "tests/support/body.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/node_residual.h"
 
 namespace {
 // The replaced operator new has nowhere else to count.

@@ -6,10 +6,10 @@
 #include "fitting/nodes/measurement.h"
 #include "fitting/nodes/mix_gauss.h"
 #include "fitting/nodes/robust.h"
-#include "matchers.h"
-#include "prior_fixture.h"
-#include "support/body.h"
-#include "support/node_residual.h"
+#include "tests/fitting/matchers.h"
+#include "tests/fitting/prior_fixture.h"
+#include "tests/support/body.h"
+#include "tests/support/node_residual.h"
 
 namespace kelsa::fitting {
 namespace {

@@ -5,9 +5,9 @@
 #include "fitting/nodes/measurement.h"
 #include "fitting/nodes/mix_gauss.h"
 #include "fitting/nodes/robust.h"
-#include "matchers.h"
-#include "prior_fixture.h"
-#include "support/body.h"
+#include "tests/fitting/matchers.h"
+#include "tests/fitting/prior_fixture.h"
+#include "tests/support/body.h"
 
 namespace kelsa::fitting {
 namespace {

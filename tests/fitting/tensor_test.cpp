@@ -2,8 +2,8 @@
 #include <numbers>
 
 #include "fitting/one_euro_filter.h"
-#include "matchers.h"
-#include "support/body.h"
+#include "tests/fitting/matchers.h"
+#include "tests/support/body.h"
 
 namespace kelsa::fitting {
 namespace {

@@ -1,12 +1,12 @@
-#include "resources/stage.h"
+#include "tests/resources/stage.h"
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "apps/ludo/play/boards.h"
 #include "apps/ludo/play/desktop_host.h"
 #include "camera/detect/body_replay_detector.h"
 #include "camera/detect/replay_detector.h"
@@ -21,6 +21,7 @@
 #include "models/model_node.h"
 #include "models/particles/async_particle_node.h"
 #include "models/toon/chara_model_toon_node.h"
+#include "tests/apps/ludo/play/boards.h"
 
 namespace kelsa::test {
 namespace {
@@ -255,7 +256,13 @@ bool Stage::useEffect(const std::string& /*path*/) {
 }
 
 bool Stage::useFaceAnnotations(const std::string& path) {
-  return runEffect(fs::path(path).filename());
+  const std::string name = fs::path(path).filename();
+  log().warnings.clear();
+  const bool worked = runEffect(name);
+  // The replay goes on past a bad line with a warning; here that counts as refusing it.
+  std::ranges::copy_if(log().warnings, std::back_inserter(log().errors),
+                       [&](const std::string& warning) { return warning.find(name) != std::string::npos; });
+  return worked;
 }
 
 bool Stage::useBodyAnnotations(const std::string& path) {

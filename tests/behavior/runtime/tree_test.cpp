@@ -3,7 +3,7 @@
 #include "behavior/runtime/decorators.h"
 #include "behavior/runtime/links.h"
 #include "behavior/runtime/load_error.h"
-#include "behavior/runtime/tree_fixture.h"
+#include "tests/behavior/runtime/tree_fixture.h"
 
 namespace kelsa::test {
 namespace {
@@ -128,6 +128,20 @@ TEST_F(Tree, ABadDescriptionIsNamedAndChangesNothing) {
   EXPECT_THROW(tree.load(R"({"title": "New", )"), json::parse_error);
   EXPECT_EQ(tree.title, "Ball");
   EXPECT_EQ(run(), "bab:S");
+}
+
+TEST_F(Tree, APropertyThatANodeDoesNotReadIsNamedInAWarning) {
+  tree.load(R"({"root": "l", "nodes": {
+      "l": {"name": "Limiter", "properties": {"maxloop": 3, "maxLoop": 2, "note": null}, "child": "w"},
+      "w": {"name": "Wait", "properties": {"milliseconds": 5}},
+      "g": {"name": "Loger", "properties": {"content": "hi"}},
+      "x": {"name": "Scripted", "properties": {"says": "S", "Says": "F"}}}})",
+            names, nullptr, "root:tree.json");
+  EXPECT_EQ(
+      console.str(),
+      "warning: root:tree.json: node \"l\" (Limiter) does not know the property \"maxloop\", which is "
+      "ignored\nwarning: root:tree.json: node \"x\" (Scripted) does not know the property \"Says\", which "
+      "is ignored\n");
 }
 
 TEST_F(Tree, TheDeepestTreeAllowedRuns) {

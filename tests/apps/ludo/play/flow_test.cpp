@@ -9,11 +9,11 @@
 #include "apps/ludo/play/layout.h"
 #include "apps/ludo/play/local_match.h"
 #include "apps/ludo/play/wording.h"
-#include "boards.h"
 #include "desktop/sound/sound_system.h"
 #include "ludo/protocol/logic_op.h"
-#include "support/captured_log.h"
-#include "support/temp_dir.h"
+#include "tests/apps/ludo/play/boards.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/temp_dir.h"
 
 namespace kelsa::ludo::play {
 namespace {
@@ -66,6 +66,30 @@ TEST_F(FlowTest, TheDieWaitsForAPersonAndAUselessValueStaysUp) {
   EXPECT_THAT(sent, IsEmpty());
   EXPECT_EQ(hint(table), "You need a six to bring a piece out");
   EXPECT_EQ(awaitValue(), table.die);
+}
+
+TEST_F(FlowTest, ASaveWithoutASeatInTurnOffersNoRoll) {
+  const std::string saves[] = {
+      R"([{"operation":6,"id":0,"opId":0,"extInfo":{"playerId":0,"oriPlayerId":0,"playerInfos":[]}}])",
+      encodeSavedGame(matchAt({}, {}, log, 0).board),
+      "[]",
+  };
+  for (const std::string& save : saves) {
+    match.hear(SUB_SEND_SAVE_GAME, save);
+    match.update(1);
+    EXPECT_EQ(table.phase, Phase::Starting) << save;
+  }
+  EXPECT_EQ(log.warnings.size(), 3U);
+  askToRoll(3);
+  EXPECT_EQ(table.phase, Phase::ToRoll);
+}
+
+TEST_F(FlowTest, APropPickedUpInASeatThatIsNotAtTheTableIsIgnored) {
+  LocalMatch pair{newTable({.players = 2}, log), std::nullopt, {log, jukebox, {}, {}}, nullptr, 5};
+  pair.hear(SUB_SEND_JSON_OP, R"([{"operation":102,"extInfo":{"playerId":1,"type":2,
+      "ext":{"propType":"3","screenX":"1","screenY":"2"}}}])");
+  EXPECT_FALSE(pair.table().pickup);
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("seat 1")));
 }
 
 TEST_F(FlowTest, AComputerRollsAfterABeatAndNobodyCanPlayForIt) {
