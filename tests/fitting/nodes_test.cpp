@@ -163,9 +163,9 @@ TEST(Nodes, JacobiansAtZero) {
 
 struct CountingAdd : Add {
   using Add::Add;
-  Tensor Caculate(const Values& values) override {
+  void Caculate(const Values& values, Tensor& result) override {
     ++evaluations;
-    return Add::Caculate(values);
+    Add::Caculate(values, result);
   }
   int evaluations = 0;
 };
