@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <new>
 #include <numeric>
 #include <string>
 
@@ -13,27 +11,8 @@
 #include "tests/fitting/prior_fixture.h"
 #include "tests/support/body.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/counted_allocations.h"
 #include "tests/support/node_residual.h"
-
-namespace {
-// The replaced operator new has nowhere else to count.
-thread_local std::size_t allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  ++allocations;
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new(std::size_t size) {
-  if (void* block = operator new(size, std::nothrow)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-  std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-  std::free(block);
-}
 
 namespace kelsa::fitting {
 namespace {
@@ -42,9 +21,9 @@ namespace {
 std::size_t allocationsOfSolve(const std::vector<ResidualFunction>& funcs, int iterations) {
   test::CapturedLog log;
   Tensor x({test::kBodyJoints, 3});
-  const std::size_t before = allocations;
+  const std::size_t before = test::allocationsSoFar();
   dogleg(log, funcs, x, {.maxiter = iterations});
-  const std::size_t counted = allocations - before;
+  const std::size_t counted = test::allocationsSoFar() - before;
   EXPECT_THAT(log.lines,
               testing::ElementsAre(testing::HasSubstr("iterations (" + std::to_string(iterations))));
   return counted;

@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <new>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -7,26 +5,7 @@
 
 #include "behavior/runtime/behavior_tree.h"
 #include "behavior/runtime/runtime.h"
-
-namespace {
-// The replaced operator new has nowhere else to count.
-thread_local std::size_t allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  ++allocations;
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new(std::size_t size) {
-  if (void* block = operator new(size, std::nothrow)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-  std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-  std::free(block);
-}
+#include "tests/support/counted_allocations.h"
 
 namespace kelsa::test {
 namespace {
@@ -59,13 +38,13 @@ TEST(Allocation, AWarmTickOfEveryStandardNodeAllocatesNothing) {
     tree.tick(nullptr, &blackboard);
     tree.reset(nullptr, &blackboard);
   };
-  const std::size_t cold = allocations;
+  const std::size_t cold = test::allocationsSoFar();
   frame();
-  const std::size_t warm = allocations;
+  const std::size_t warm = test::allocationsSoFar();
   ASSERT_GT(warm, cold);
 
   for (; now <= 5; ++now) frame();
-  EXPECT_EQ(allocations, warm);
+  EXPECT_EQ(test::allocationsSoFar(), warm);
   EXPECT_EQ(lines, 6);
 }
 
