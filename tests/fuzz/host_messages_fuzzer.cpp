@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "ludo/match/mode_string.h"
 #include "tests/fuzz/fuzzing.h"
 #include "tests/ludo/match/game_harness.h"
 
@@ -35,19 +36,21 @@ std::string line(char game_type, const std::vector<std::string>& messages) {
 }
 
 std::string dice(int seat_id, int value) {
-  return operation(1, fmt::format(R"("playerId":{},"diceNum":{})", seat_id, value));
+  return operation(ludo::OP_SHOW_DICE, fmt::format(R"("playerId":{},"diceNum":{})", seat_id, value));
 }
 
 std::string move(int seat_id, int chess_id, int step, ludo::Pos to) {
   return operation(
-      3, fmt::format(R"("playerId":{},"chessId":{},"step":{},"chessInfos":[{{"boardId":{},"x":{},"y":{}}}])",
-                     seat_id, chess_id, step, to.player_id, to.x, to.y));
+      ludo::OP_MOVE_CHESS,
+      fmt::format(R"("playerId":{},"chessId":{},"step":{},"chessInfos":[{{"boardId":{},"x":{},"y":{}}}])",
+                  seat_id, chess_id, step, to.player_id, to.x, to.y));
 }
 
 /// A match of two seats with chessmen out, then a roll, a six, a move and a press on the board.
 std::vector<std::string> seeds() {
   const std::string start = "[" + snapshot({seat(2, {{3, 1, 5}, {2, 1, 3}}), seat(3, {{3, 1, 3}})}) + "]";
-  const std::string turn = "[" + operation(0, R"("playerId":3)") + "," + dice(3, 6) + "]";
+  const std::string turn =
+      "[" + operation(ludo::OP_NOTIFY_ROLLDICE, R"("playerId":3)") + "," + dice(3, 6) + "]";
   const std::string walk = "[" + move(3, 1, 2, {3, 1, 5}) + "]";
   return {line(3, {start, turn, walk, "tap 187 333"}), line(2, {start, turn, "tap 100 500", walk}),
           line(1, {start, "[" + dice(2, 3) + "]"}), line(5, {start})};
@@ -69,7 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host.log.warnings.clear();
   host.log.errors.clear();
   const std::string input(reinterpret_cast<const char*>(data), size);
-  host.data(fmt::format("updateGameType:{}:{}", KELSA_MODE, 1 + static_cast<unsigned char>(input[0]) % 5));
+  namespace ludo = kelsa::ludo;
+  host.data(ludo::modeString(static_cast<ludo::vstype>(KELSA_MODE),
+                             static_cast<ludo::gametype>(1 + static_cast<unsigned char>(input[0]) % 5)));
   std::istringstream lines(input.substr(1));
   for (std::string message; std::getline(lines, message);) {
     float x = 0;

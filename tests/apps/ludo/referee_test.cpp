@@ -95,7 +95,7 @@ TEST_P(WholeRefereedMatch, AFaithfulStreamNeedsNoReportAndNoRescue) {
   const auto [mode, type, players] = GetParam();
   int snapshots = 0;
   playToEnd([&](const std::string& text) {
-    snapshots += text.ends_with(R"("operation":6}])") ? 1 : 0;
+    snapshots += text.ends_with(fmt::format(R"("operation":{}}}])", code(OP_REFRESH_GAME))) ? 1 : 0;
     data(text);
   });
   EXPECT_THAT(reports, IsEmpty());
@@ -166,31 +166,40 @@ class MutatedStream : public RefereedMatch, public testing::WithParamInterface<v
         data(text);
       });
     }
-    const std::string saved = snapshot(
-        {seat(1, {{1, 2, 6}, {3, 1, 4}}, R"("playerType":0,"ranking":0)"),
-         seat(2, {{3, 1, 5}}, R"("status":2)"),
-         seat(3, {{3, 1, 3}}, R"("status":3,"sixNumber":1,"currentOp":{"operation":1,"dicenum":1})")},
-        R"("props":[{"board":3,"x":1,"y":6,"type":3,"owner":1},{"board":3,"x":1,"y":4,"type":1,"owner":0}])");
+    const std::string saved =
+        snapshot({seat(1, {{1, 2, 6}, {3, 1, 4}}, role(GAME_ROLE_COMPUTER) + R"(,"ranking":0)"),
+                  seat(2, {{3, 1, 5}}, status(PLAYER_LEAVE)),
+                  seat(3, {{3, 1, 3}},
+                       fmt::format(R"({},"sixNumber":1,"currentOp":{{"operation":{},"dicenum":1}})",
+                                   status(PLAYER_IN_TURN), code(OP_SHOW_DICE)))},
+                 props({{{3, 1, 6}, PROP_TYPE_SET_OBSTACLE, 1}, {{3, 1, 4}, PROP_TYPE_ROLL}}));
+    const std::string fence = fmt::format(R"("playerId":3,"type":{})", code(PROP_TYPE_SET_OBSTACLE));
     for (const std::string& other :
-         {saved, operation(100), operation(103), operation(105), operation(5, R"("playerId":4)"),
-          operation(7, R"("playerId":3,"type":3)", R"("board":-1,"x":-1,"y":-1)"),
-          operation(106, R"("playerId":1,"name":"%s")", R"("name":"%n")")}) {
+         {saved, operation(OP_TIMEOUT), operation(OP_CANCEL_SET_TOOL), operation(OP_SAVE_GAME),
+          operation(OP_EXIT_GAME, R"("playerId":4)"),
+          operation(OP_USE_TOOL, fence, R"("board":-1,"x":-1,"y":-1)"),
+          operation(OP_SHOW_NAME, R"("playerId":1,"name":"%s")", R"("name":"%n")")}) {
       texts.insert(texts.end(), 10, '[' + other + ']');
     }
     return texts;
   }
 
  private:
-  const json oddities_ =
-      json::parse(R"([null, true, "", "1", "0", 1.5, -2147483649, 1e18, [], {}, [[]], 100, 103])");
+  const json oddities_ = [] {
+    json odd = json::parse(R"([null, true, "", "1", "0", 1.5, -2147483649, 1e18, [], {}, [[]]])");
+    odd.push_back(OP_TIMEOUT);
+    odd.push_back(OP_CANCEL_SET_TOOL);
+    return odd;
+  }();
 };
 
 TEST_P(MutatedStream, DoesNoHarmAndAGoodMatchPlaysAfterwards) {
   const std::vector<std::string> texts = samples();
   log.is_debug = true;
   testing::internal::CaptureStdout();
-  for (int type = 1; type <= 5; ++type) {
-    data(fmt::format("updateGameType:{}:{}", static_cast<int>(GetParam()), type));
+  for (const gametype type :
+       {GAME_TYPE_LUDO_CLASSIC, GAME_MAGIC, GAME_CLASSIC_V2, GAME_LOCAL_SAVE, GAME_QUICK}) {
+    data(modeString(GetParam(), type));
     for (int i = 0; i < 200; ++i) {
       data(mutate(anyOf(texts)));
       tap({chance.between(0, 375), chance.between(140, 530)});
@@ -198,12 +207,12 @@ TEST_P(MutatedStream, DoesNoHarmAndAGoodMatchPlaysAfterwards) {
       if (chance.between(0, 3) == 0) tapAnyChoice();
       log.lines.clear();
     }
-    for (int i = 0; i < 12; ++i) play({operation(103)});
+    for (int i = 0; i < 12; ++i) play({operation(OP_CANCEL_SET_TOOL)});
     EXPECT_FALSE(game.isAnimating());
     if (const auto* server = dynamic_cast<const ServerMatch*>(&match())) {
       EXPECT_TRUE(server->isIdle());
     }
-    EXPECT_THAT(screenFaults(), testing::Each(testing::StartsWith("prop"))) << "game type " << type;
+    EXPECT_THAT(screenFaults(), testing::Each(testing::StartsWith("prop"))) << "game type " << code(type);
   }
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "a debug line has a wrong format";
   log.is_debug = false;

@@ -6,6 +6,7 @@
 #include "ludo/match/dev/logic_checks.h"
 #include "ludo/match/dev/main_old.h"
 #include "ludo/match/online_controller.h"
+#include "ludo/protocol/ludo_app_invoker.h"
 #include "tests/ludo/match/match_test.h"
 
 namespace kelsa::ludo {
@@ -14,7 +15,7 @@ namespace {
 using testing::HasSubstr;
 
 std::string newMatch() {
-  return '[' + snapshot({seat(2), seat(3, {}, R"("status":3)")}) + ']';
+  return '[' + snapshot({seat(2), seat(3, {}, status(PLAYER_IN_TURN))}) + ']';
 }
 
 using ModeString = MatchTest;
@@ -35,7 +36,7 @@ TEST_F(ModeString, PicksTheController) {
 
 TEST_F(ModeString, WithoutANumericModeEndsTheMatchAndStartsNone) {
   for (const char* text : {"updateGameType:", "updateGameType:one:2", "updateGameType:nan"}) {
-    data("updateGameType:1:3");
+    data(modeString(GAME_VS_COMPUTER, GAME_CLASSIC_V2));
     data(newMatch());
     data(text);
     data(newMatch());
@@ -50,7 +51,7 @@ TEST(EarlyModeString, TakesEffectWithWhatFollowedOnceTheSceneIsBuilt) {
   for (const bool frame_first : {true, false}) {
     test::GameHarness table(1, {0, 0});
     table.send({dice(3, 6)});
-    table.data("updateGameType:2:3");
+    table.data(modeString(GAME_VS_LOCAL, GAME_CLASSIC_V2));
     table.data(newMatch());
     table.send({dice(3, 1)});
     table.runFrames(3);
@@ -98,11 +99,12 @@ TEST(DevEntry, OnADeviceItWaitsForItsHostAndStopsAtAbort) {
     EXPECT_EQ(world.context.basedefine.globalscale, 1);
     EXPECT_EQ(world.entry.logic().match(), nullptr);
 
-    world.entry.OnData("updateGameType:1:3");
+    world.entry.OnData(modeString(GAME_VS_COMPUTER, GAME_CLASSIC_V2));
     world.entry.OnData(newMatch());
     world.runFrames(4, 1);
-    EXPECT_THAT(world.host.messages, ElementsAre(testing::Field(&test::RecordingHost::Message::code, 0),
-                                                 test::RecordingHost::Message{3, "1"}));
+    EXPECT_THAT(world.host.messages,
+                ElementsAre(testing::Field(&test::RecordingHost::Message::code, SUB_SEND_JSON_OP),
+                            test::RecordingHost::Message{SUB_SEND_JSON_FPS, "1"}));
     world.entry.Abort();
     world.runFrames(8, 1);
     EXPECT_EQ(world.host.messages.size(), 2U);

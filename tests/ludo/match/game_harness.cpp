@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "ludo/match/mode_string.h"
 #include "ludo/protocol/ludo_app_invoker.h"
 #include "ludo/view/animation_chessman.h"
 #include "ludo/view/board.h"
@@ -19,6 +20,20 @@ namespace {
 
 json object(std::string_view keys) {
   return json::parse(fmt::format("{{{}}}", keys));
+}
+
+/// How an event names a prop type.
+std::string describeProp(std::optional<int> type) {
+  switch (static_cast<proptype>(type.value_or(-1))) {
+    case PROP_TYPE_ROLL:
+      return "a roll prop";
+    case PROP_TYPE_SET_DICE:
+      return "a dice prop";
+    case PROP_TYPE_SET_OBSTACLE:
+      return "a fence";
+    default:
+      return fmt::format("prop {}", type.value_or(-1));
+  }
 }
 
 std::string describe(const json& record) {
@@ -43,12 +58,12 @@ std::string describe(const json& record) {
     case OP_USE_TOOL:
       return fmt::format("fence {} on {} {} {}", who, text("board"), text("x"), text("y"));
     case OP_PICK_TOOL:
-      return fmt::format("lands on prop {}", number("type"));
+      return fmt::format("lands on {}", describeProp(number("type")));
     case OP_PLAYER_ROLL_NUM_STATUS:
       return fmt::format("{} wishes for {}", who, info.value("step", ""));
     case OP_PLAY_Animate:
       if (info["type"] == MOVE_BACK) return fmt::format("{} hits {}", who, text("moveBackPlayId"));
-      return fmt::format("{} gets prop {}", who, text("propType"));
+      return fmt::format("{} gets {}", who, describeProp(readCode(text("propType"))));
     case OP_PLACE_TOOL:
       return fmt::format("{} picks a cell", who);
     default:
@@ -63,14 +78,17 @@ std::optional<proptype> propOn(const MatchController& match, Pos cell) {
 
 }  // namespace
 
-std::string operation(int code, std::string_view keys, std::string_view ext) {
+std::string operation(op code, std::string_view keys, std::string_view ext) {
   json info = object(keys);
   if (!ext.empty()) info["ext"] = object(ext);
   return json{{"operation", code}, {"extInfo", info}}.dump();
 }
 
 std::string seat(int id, const std::vector<Pos>& chessmen, std::string_view keys) {
-  json record{{"playerId", id}, {"oriPlayerId", 1000 + id}, {"playerType", 1}, {"status", 1}};
+  json record{{"playerId", id},
+              {"oriPlayerId", 1000 + id},
+              {"playerType", GAME_ROLE_LOCAL_PLAYER},
+              {"status", PLAYER_INGAMEING}};
   for (int i = 0; i < kChessCount; ++i) {
     const Pos pos = i < std::ssize(chessmen) ? chessmen[i] : Pos(id, kHome);
     record["chesses"].push_back({{"chessId", i + 1}, {"boardId", pos.player_id}, {"x", pos.x}, {"y", pos.y}});
@@ -79,9 +97,27 @@ std::string seat(int id, const std::vector<Pos>& chessmen, std::string_view keys
   return record.dump();
 }
 
+std::string status(playerstatus value, std::string_view ext) {
+  if (ext.empty()) return fmt::format(R"("status":{})", code(value));
+  return fmt::format(R"("status":{},"currentOp":{{"extInfo":{{"ext":{{{}}}}}}})", code(value), ext);
+}
+
+std::string role(userrole value) {
+  return fmt::format(R"("playerType":{})", code(value));
+}
+
 std::string snapshot(const std::vector<std::string>& seats, std::string_view keys) {
-  return operation(
-      6, fmt::format(R"("playerInfos":[{}]{}{})", fmt::join(seats, ","), keys.empty() ? "" : ",", keys));
+  return operation(OP_REFRESH_GAME, fmt::format(R"("playerInfos":[{}]{}{})", fmt::join(seats, ","),
+                                                keys.empty() ? "" : ",", keys));
+}
+
+std::string props(const std::vector<LocalProp>& list) {
+  json records = json::array();
+  for (const auto& [cell, type, owner] : list) {
+    records.push_back(
+        {{"board", cell.player_id}, {"x", cell.x}, {"y", cell.y}, {"type", type}, {"owner", owner}});
+  }
+  return fmt::format(R"("props":{})", records.dump());
 }
 
 GameHarness::GameHarness(std::uint32_t seed, IVec2 size) : World({.seed = seed}), chance(seed) {

@@ -1,22 +1,43 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ludo/match/entry_module.h"
 #include "ludo/match/logic_controller.h"
+#include "ludo/protocol/logic_constants.h"
 #include "ludo/rules/match_controller.h"
 #include "ludo/view/ludo_game.h"
 #include "tests/support/world.h"
 
 namespace kelsa::test {
 
+/// The number of a named code, for JSON written by hand.
+template <class Code>
+[[nodiscard]] constexpr int code(Code value) {
+  return static_cast<int>(value);
+}
+
 /// One operation of a host's message. `keys` and `ext` are the insides of JSON objects.
-[[nodiscard]] std::string operation(int code, std::string_view keys = "", std::string_view ext = "");
-/// A seat's record: its chessmen from id 1 on, the rest at home. Its server id is 1000 more than the seat.
+[[nodiscard]] std::string operation(ludo::op code, std::string_view keys = "", std::string_view ext = "");
+/// A seat's record: its chessmen from id 1 on, the rest at home. Its server id is 1000 more than the seat;
+/// unless `keys` say otherwise, a local player who is not in turn.
 [[nodiscard]] std::string seat(int id, const std::vector<ludo::Pos>& chessmen = {},
                                std::string_view keys = "");
+/// Keys of a seat, for `seat`. An `ext` comes in a "currentOp", as the server sends it.
+[[nodiscard]] std::string status(ludo::playerstatus value, std::string_view ext = "");
+[[nodiscard]] std::string role(ludo::userrole value);
 [[nodiscard]] std::string snapshot(const std::vector<std::string>& seats, std::string_view keys = "");
+
+/// A prop of a local snapshot or save. Owner 0 is the game; a seat owns its fence.
+struct LocalProp {
+  ludo::Pos cell;
+  ludo::proptype type;
+  int owner = 0;
+};
+/// The "props" key of a local snapshot.
+[[nodiscard]] std::string props(const std::vector<LocalProp>& list);
 
 /// The whole game behind its real entry object, with the test as its host and its player.
 class GameHarness : public World {

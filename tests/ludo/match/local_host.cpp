@@ -9,9 +9,10 @@ namespace kelsa::test {
 using namespace ludo;
 
 void LocalHost::start(gametype game, int seats, bool all_people) {
-  std::vector<std::string> records{seat(kLocalSeat, {}, R"("status":3)")};
+  std::vector<std::string> records{seat(kLocalSeat, {}, status(PLAYER_IN_TURN))};
   for (const int id : {2, 1, 4}) {
-    if (std::ssize(records) < seats) records.push_back(seat(id, {}, all_people ? "" : R"("playerType":0)"));
+    if (std::ssize(records) < seats)
+      records.push_back(seat(id, {}, all_people ? "" : role(GAME_ROLE_COMPUTER)));
   }
   table_.data(modeString(all_people ? GAME_VS_LOCAL : GAME_VS_COMPUTER, game));
   table_.send({snapshot(records)});
@@ -27,10 +28,11 @@ bool LocalHost::step(double seconds) {
   } else if (asked_ != 0 && fences_held_[asked_] > 0) {
     --fences_held_[asked_];
     placing_ = true;
-    table_.send({operation(7, fmt::format(R"("playerId":{},"type":3)", asked_))});
+    table_.send({operation(OP_USE_TOOL,
+                           fmt::format(R"("playerId":{},"type":{})", asked_, code(PROP_TYPE_SET_OBSTACLE)))});
   } else if (asked_ != 0) {
-    table_.send(
-        {operation(1, fmt::format(R"("playerId":{},"diceNum":{})", asked_, table_.chance.between(1, kSix)))});
+    table_.send({operation(
+        OP_SHOW_DICE, fmt::format(R"("playerId":{},"diceNum":{})", asked_, table_.chance.between(1, kSix)))});
     asked_ = 0;
   } else {
     table_.tapAnyChoice();
@@ -51,7 +53,7 @@ void LocalHost::hear(const std::string& event) {
     asked_ = event.back() - '0';
     if (on_asked) on_asked();
   }
-  if (event.ends_with("gets prop 3")) ++fences_held_[event.front() - '0'];
+  if (event.ends_with("gets a fence")) ++fences_held_[event.front() - '0'];
   if (event.starts_with("code 1:")) winners.push_back(event.back() - '0');
   if (event.starts_with("code -")) ++reports;
   if (event == "code 2: ") over_ = true;

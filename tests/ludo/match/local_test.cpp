@@ -11,26 +11,30 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr char kInTurn[] = R"("status":3)";
+const std::string kInTurn = status(PLAYER_IN_TURN);
+const std::string kComputer = role(GAME_ROLE_COMPUTER);
 constexpr Pos kDone{3, kFinish};
 
 class LocalMatch : public MatchTest {
  protected:
   std::string save() {
-    send({operation(105)});
+    send({operation(OP_SAVE_GAME)});
     return heard().back().substr(std::string_view("code 6: ").size());
   }
 
-  void beginFence() { play({operation(7, R"("playerId":3,"type":3)")}); }
+  void beginFence() {
+    play({operation(OP_USE_TOOL, fmt::format(R"("playerId":3,"type":{})", code(PROP_TYPE_SET_OBSTACLE)))});
+  }
 };
 
 TEST_F(LocalMatch, OnlyTheSeatInTurnRollsAndAThirdSixPassesTheTurn) {
-  data("updateGameType:2:3");
+  data(modeString(GAME_VS_LOCAL, GAME_CLASSIC_V2));
   EXPECT_THAT(play({dice(3, 2)}), IsEmpty());
-  EXPECT_THAT(play({operation(105)}), IsEmpty()) << "there is no match to save";
+  EXPECT_THAT(play({operation(OP_SAVE_GAME)}), IsEmpty()) << "there is no match to save";
   EXPECT_THAT(play({snapshot({seat(2), seat(3, {}, kInTurn)})}), ElementsAre("roll 3", "roll 2"));
-  EXPECT_THAT(play({dice(3, 6), dice(2, 0), dice(2, 7), operation(2, R"("playerId":2,"chessId":1)")}),
-              IsEmpty());
+  EXPECT_THAT(
+      play({dice(3, 6), dice(2, 0), dice(2, 7), operation(OP_TAKEOFF_CHESS, R"("playerId":2,"chessId":1)")}),
+      IsEmpty());
 
   EXPECT_THAT(play({dice(2, 6)}), IsEmpty());
   EXPECT_EQ(ringed().size(), 4U);
@@ -44,14 +48,16 @@ TEST_F(LocalMatch, OnlyTheSeatInTurnRollsAndAThirdSixPassesTheTurn) {
 }
 
 TEST_F(LocalMatch, AStackThatIsTheOnlyChoiceMovesByItself) {
-  open("2:3", snapshot({seat(2), seat(3, {{3, kHome}, {3, 1, 4}, {3, 1, 4}}, kInTurn)}));
+  open(GAME_VS_LOCAL, GAME_CLASSIC_V2,
+       snapshot({seat(2), seat(3, {{3, kHome}, {3, 1, 4}, {3, 1, 4}}, kInTurn)}));
   EXPECT_THAT(play({dice(3, 1)}), ElementsAre("roll 2"));
   EXPECT_EQ(position(3, 2), Pos(3, 1, 5));
   EXPECT_THAT(screenFaults(), IsEmpty());
 }
 
 TEST_F(LocalMatch, ACaptureTakesOneChessmanOpensTheColumnAndEarnsARollOnceTheVictimIsHome) {
-  open("2:5", snapshot({seat(1, {{3, 1, 5}}), seat(2, {{3, 1, 5}}), seat(3, {{3, 1, 3}}, kInTurn)}));
+  open(GAME_VS_LOCAL, GAME_QUICK,
+       snapshot({seat(1, {{3, 1, 5}}), seat(2, {{3, 1, 5}}), seat(3, {{3, 1, 3}}, kInTurn)}));
   EXPECT_TRUE(match().findPlayer(3)->hasBarrier());
   send({dice(3, 2)});
   while (position(1, 1) != Pos(1, kHome)) runFrames(1);
@@ -71,24 +77,25 @@ TEST(KnockDownSide, IsLeftOnBoardFourAndTheTwoRowsNextToIt) {
 }
 
 TEST_F(LocalMatch, AFinishEarnsARollAndAWinEndsTheMatchWhenNoPersonIsLeft) {
-  const std::string computer = R"("playerType":0)";
   const std::vector<Pos> nearly{kDone, kDone, kDone, {3, 2, 3}};
   const struct {
-    const char* mode;
+    std::pair<vstype, gametype> mode;
     std::vector<std::string> seats;
     Events expected;
   } cases[] = {
-      {"1:3", {seat(2), seat(3, {{3, 2, 3}}, kInTurn)}, {"roll 3"}},
-      {"1:3",
-       {seat(1, {}, computer), seat(2, {}, computer), seat(3, nearly, kInTurn)},
+      {{GAME_VS_COMPUTER, GAME_CLASSIC_V2}, {seat(2), seat(3, {{3, 2, 3}}, kInTurn)}, {"roll 3"}},
+      {{GAME_VS_COMPUTER, GAME_CLASSIC_V2},
+       {seat(1, {}, kComputer), seat(2, {}, kComputer), seat(3, nearly, kInTurn)},
        {"3 wishes for 4", "code 1: 3", "code 2: "}},
-      {"1:3",
-       {seat(1), seat(2), seat(3, nearly, R"("status":3,"playerType":0)")},
+      {{GAME_VS_COMPUTER, GAME_CLASSIC_V2},
+       {seat(1), seat(2), seat(3, nearly, kInTurn + ',' + kComputer)},
        {"3 wishes for 4", "code 1: 3", "roll 1"}},
-      {"2:5", {seat(1), seat(2), seat(3, {{3, 2, 3}}, kInTurn)}, {"code 1: 3", "code 2: "}},
+      {{GAME_VS_LOCAL, GAME_QUICK},
+       {seat(1), seat(2), seat(3, {{3, 2, 3}}, kInTurn)},
+       {"code 1: 3", "code 2: "}},
   };
   for (const auto& [mode, seats, expected] : cases) {
-    open(mode, snapshot(seats));
+    open(mode.first, mode.second, snapshot(seats));
     EXPECT_EQ(play({dice(3, 4)}), expected);
     EXPECT_EQ(game.marks().rankOf(3), expected.size() > 1 ? std::optional(1) : std::nullopt);
   }
@@ -98,7 +105,7 @@ TEST_F(LocalMatch, MagicMatchesStartWithTwoPropsOnEachBoard) {
   std::set<Pos> seen;
   for (int round = 0; round < 20; ++round) {
     clock.advance(1);
-    data("updateGameType:1:2");
+    data(modeString(GAME_VS_COMPUTER, GAME_MAGIC));
     for (int board = 1; board <= kSeatCount; ++board)
       EXPECT_EQ(match().props_Infos.getPropNumByBoardId(board), 2);
     for (const Prop& prop : match().props_Infos.props_Infos) {
@@ -108,18 +115,17 @@ TEST_F(LocalMatch, MagicMatchesStartWithTwoPropsOnEachBoard) {
     EXPECT_THAT(screenFaults(), IsEmpty());
   }
   EXPECT_GT(seen.size(), 30U);
-  data("updateGameType:1");
+  data(fmt::format("updateGameType:{}", code(GAME_VS_COMPUTER)));  // Without a game type.
   EXPECT_THAT(match().props_Infos.props_Infos, IsEmpty());
 }
 
 TEST_F(LocalMatch, APropIsReplacedUnlessEveryBoardIsFull) {
   for (const int others_per_board : {0, 3}) {
-    std::string props = R"({"board":3,"x":1,"y":4,"type":1,"owner":0})";
-    for (int i = 0; i < 4 * others_per_board; ++i) {
-      props += fmt::format(R"(,{{"board":{},"x":3,"y":{},"type":2,"owner":0}})", i % 4 + 1, i / 4 + 1);
-    }
-    open("1:4", snapshot({seat(2), seat(3, {{3, 1, 3}}, kInTurn)}, R"("props":[)" + props + "]"));
-    EXPECT_THAT(play({dice(3, 1)}), ElementsAre("3 gets prop 1", "roll 3"));
+    std::vector<test::LocalProp> laid{{{3, 1, 4}, PROP_TYPE_ROLL}};
+    for (int i = 0; i < 4 * others_per_board; ++i)
+      laid.push_back({{i % 4 + 1, 3, i / 4 + 1}, PROP_TYPE_SET_DICE});
+    open(GAME_VS_COMPUTER, GAME_LOCAL_SAVE, snapshot({seat(2), seat(3, {{3, 1, 3}}, kInTurn)}, props(laid)));
+    EXPECT_THAT(play({dice(3, 1)}), ElementsAre("3 gets a roll prop", "roll 3"));
     EXPECT_EQ(match().props_Infos.props_Infos.size(), others_per_board == 0 ? 1U : 12U);
     EXPECT_EQ(log.contains("no board has room"), others_per_board != 0);
     EXPECT_THAT(screenFaults(), IsEmpty());
@@ -128,7 +134,7 @@ TEST_F(LocalMatch, APropIsReplacedUnlessEveryBoardIsFull) {
 
 TEST_F(LocalMatch, AFenceIsChosenConfirmedStopsWalksAndExpiresAtItsOwnersNextTurn) {
   const Pos cell{2, 1, 6};
-  open("2:3", snapshot({seat(2, {{2, 1, 3}}), seat(3, {{3, 2, 6}}, kInTurn)}));
+  open(GAME_VS_LOCAL, GAME_CLASSIC_V2, snapshot({seat(2, {{2, 1, 3}}), seat(3, {{3, 2, 6}}, kInTurn)}));
   beginFence();
   EXPECT_EQ(game.board().highlightCount(), 47);
   for (const Pos refused : {Pos(1, kStart), Pos(1, 2, 3), Pos(2, 1, 3)}) tapCell(refused);
@@ -139,7 +145,7 @@ TEST_F(LocalMatch, AFenceIsChosenConfirmedStopsWalksAndExpiresAtItsOwnersNextTur
   EXPECT_EQ(game.board().highlightCount(), 47);
 
   tapCell(cell);
-  send({operation(103)});
+  send({operation(OP_CANCEL_SET_TOOL)});
   EXPECT_FALSE(answerBox(cell, true));
   tapCell(cell);
   EXPECT_THAT(heard(), ElementsAre("3 picks a cell"));
@@ -159,7 +165,7 @@ TEST_F(LocalMatch, AFenceIsChosenConfirmedStopsWalksAndExpiresAtItsOwnersNextTur
 
 TEST_F(LocalMatch, AFenceConfirmedAfterTheTurnPassedIsTheChoosers) {
   const Pos cell{2, 1, 6};
-  open("2:3", snapshot({seat(2), seat(3, {}, kInTurn)}));
+  open(GAME_VS_LOCAL, GAME_CLASSIC_V2, snapshot({seat(2), seat(3, {}, kInTurn)}));
   beginFence();
   tapCell(cell);
   EXPECT_THAT(play({dice(3, 2)}), ElementsAre("3 picks a cell", "roll 2"));
@@ -171,7 +177,7 @@ TEST_F(LocalMatch, AFenceConfirmedAfterTheTurnPassedIsTheChoosers) {
 }
 
 TEST_F(LocalMatch, EvenARefusedRollEndsThePickingButLeavesTheHighlights) {
-  open("2:3", snapshot({seat(2), seat(3, {}, kInTurn)}));
+  open(GAME_VS_LOCAL, GAME_CLASSIC_V2, snapshot({seat(2), seat(3, {}, kInTurn)}));
   beginFence();
   play({dice(3, 7)});
   tapCell({2, 1, 6});
@@ -180,19 +186,21 @@ TEST_F(LocalMatch, EvenARefusedRollEndsThePickingButLeavesTheHighlights) {
 }
 
 TEST_F(LocalMatch, ARestoredFenceStandsEvenIfItsSeatIsEmpty) {
-  open("2:4", snapshot({seat(2), seat(3, {{3, 1, 3}}, kInTurn)},
-                       R"("props":[{"board":3,"x":1,"y":6,"type":3,"owner":1}])"));
+  open(GAME_VS_LOCAL, GAME_LOCAL_SAVE,
+       snapshot({seat(2), seat(3, {{3, 1, 3}}, kInTurn)}, props({{{3, 1, 6}, PROP_TYPE_SET_OBSTACLE, 1}})));
   play({dice(3, 5)});
   EXPECT_EQ(position(3, 1), Pos(3, 1, 5));
   EXPECT_THAT(save(), HasSubstr(R"("owner":1)"));
 }
 
 TEST_F(LocalMatch, NoFenceOutlastsItsOwnersLastTurn) {
-  const char* const fences = R"("props":[{"board":1,"x":1,"y":5,"type":3,"owner":3},
-      {"board":2,"x":1,"y":5,"type":3,"owner":4},{"board":4,"x":1,"y":5,"type":3,"owner":2}])";
-  open("2:4", snapshot({seat(1), seat(2), seat(3, {kDone, kDone, kDone, {3, 2, 6}}, kInTurn),
-                        seat(4, std::vector(4, Pos(4, kFinish)), R"("ranking":1)")},
-                       fences));
+  const std::string fences = props({{{1, 1, 5}, PROP_TYPE_SET_OBSTACLE, 3},
+                                    {{2, 1, 5}, PROP_TYPE_SET_OBSTACLE, 4},
+                                    {{4, 1, 5}, PROP_TYPE_SET_OBSTACLE, 2}});
+  open(GAME_VS_LOCAL, GAME_LOCAL_SAVE,
+       snapshot({seat(1), seat(2), seat(3, {kDone, kDone, kDone, {3, 2, 6}}, kInTurn),
+                 seat(4, std::vector(4, Pos(4, kFinish)), R"("ranking":1)")},
+                fences));
   EXPECT_FALSE(match().hasFence({2, 1, 5}));
   EXPECT_TRUE(match().hasFence({1, 1, 5}));
   play({dice(3, 1)});
@@ -206,13 +214,14 @@ TEST_F(LocalMatch, ASavedSixIsCountedOnceWhetherOrNotItHadBeenJudged) {
   for (const int earlier : {0, 1, 2}) {
     for (const bool judged : {false, true}) {
       if (earlier == 2 && judged) continue;
-      open("2:3", snapshot({seat(2), seat(3, {}, fmt::format(R"("status":3,"sixNumber":{})", earlier))}));
+      open(GAME_VS_LOCAL, GAME_CLASSIC_V2,
+           snapshot({seat(2), seat(3, {}, fmt::format(R"({},"sixNumber":{})", kInTurn, earlier))}));
       send({dice(3, 6)});
       runFrames(judged ? 3 : 1);
       const std::string saved = save();
-      EXPECT_THAT(saved, HasSubstr(fmt::format(R"("sixNumber":{},"status":3)", earlier)));
+      EXPECT_THAT(saved, HasSubstr(fmt::format(R"("sixNumber":{},{})", earlier, kInTurn)));
 
-      data("updateGameType:2:4");
+      data(modeString(GAME_VS_LOCAL, GAME_LOCAL_SAVE));
       data(saved);
       EXPECT_EQ(settle(), earlier == 2 ? Events{"roll 2"} : Events{});
       EXPECT_EQ(ringed().size(), earlier == 2 ? 0U : 4U);
@@ -222,17 +231,18 @@ TEST_F(LocalMatch, ASavedSixIsCountedOnceWhetherOrNotItHadBeenJudged) {
 }
 
 TEST_F(LocalMatch, ASaveTakenDuringTheWinningWalkResumesWithTheWin) {
-  const std::pair<const char*, Events> cases[] = {
-      {R"("playerType":0)", {"code 1: 3", "code 2: "}},
-      {R"("playerType":1)", {"code 1: 3", "roll 1"}},
+  const std::pair<userrole, Events> cases[] = {
+      {GAME_ROLE_COMPUTER, {"code 1: 3", "code 2: "}},
+      {GAME_ROLE_LOCAL_PLAYER, {"code 1: 3", "roll 1"}},
   };
   for (const auto& [others, expected] : cases) {
-    open("1:3", snapshot({seat(1, {}, others), seat(2, {}, others),
-                          seat(3, {kDone, kDone, kDone, {3, 2, 3}}, kInTurn)}));
+    open(GAME_VS_COMPUTER, GAME_CLASSIC_V2,
+         snapshot({seat(1, {}, role(others)), seat(2, {}, role(others)),
+                   seat(3, {kDone, kDone, kDone, {3, 2, 3}}, kInTurn)}));
     send({dice(3, 4)});
     while (position(3, 4) != kDone) runFrames(1);
     const std::string saved = save();
-    data("updateGameType:1:4");
+    data(modeString(GAME_VS_COMPUTER, GAME_LOCAL_SAVE));
     data(saved);
     EXPECT_EQ(settle(), expected);
     EXPECT_EQ(game.marks().rankOf(3), 1);
@@ -242,9 +252,10 @@ TEST_F(LocalMatch, ASaveTakenDuringTheWinningWalkResumesWithTheWin) {
 TEST_F(LocalMatch, ASecondSnapshotReplacesTheFirstEvenInTheMiddleOfACapture) {
   const std::string second = snapshot({seat(2), seat(3, {kDone, kDone, kDone, {3, 2, 6}}, kInTurn)});
   for (int delay = 1; delay < 40; delay += 3) {
-    open("2:2", snapshot({seat(1, {{3, 1, 2}, {3, 3, 3}}, R"("ranking":1)"), seat(2, {{3, 1, 4}}),
-                          seat(3, {{3, 1, 2}}, kInTurn)},
-                         R"("props":[{"board":1,"x":2,"y":3,"type":3,"owner":2}])"));
+    open(GAME_VS_LOCAL, GAME_MAGIC,
+         snapshot({seat(1, {{3, 1, 2}, {3, 3, 3}}, R"("ranking":1)"), seat(2, {{3, 1, 4}}),
+                   seat(3, {{3, 1, 2}}, kInTurn)},
+                  props({{{1, 2, 3}, PROP_TYPE_SET_OBSTACLE, 2}})));
     send({dice(3, 2)});
     runFrames(delay, 0.1);
     heard();
@@ -262,11 +273,11 @@ TEST_F(LocalMatch, ASecondSnapshotReplacesTheFirstEvenInTheMiddleOfACapture) {
 }
 
 TEST_F(LocalMatch, OfManyNamesInOneMessageOnlyThoseThatTheSeatsEndWithAreDrawn) {
-  open("2:3", snapshot({seat(2), seat(3, {}, kInTurn)}));
+  open(GAME_VS_LOCAL, GAME_CLASSIC_V2, snapshot({seat(2), seat(3, {}, kInTurn)}));
   std::vector<std::string> names;
   names.reserve(2000);
   for (int i = 0; i < 2000; ++i)
-    names.push_back(operation(106, fmt::format(R"("playerId":{},"name":"N{}")", 2 + i % 2, i)));
+    names.push_back(operation(OP_SHOW_NAME, fmt::format(R"("playerId":{},"name":"N{}")", 2 + i % 2, i)));
   send(names);
   ASSERT_EQ(host.tasks.size(), 2U);
   EXPECT_THAT(host.tasks[0].text, HasSubstr(R"("str":"N1998")"));
@@ -274,17 +285,16 @@ TEST_F(LocalMatch, OfManyNamesInOneMessageOnlyThoseThatTheSeatsEndWithAreDrawn) 
 }
 
 TEST_F(LocalMatch, ChessmenThatASnapshotLeavesOutStartAtHomeAndCanPlay) {
-  open("1:3", snapshot({R"({"playerId":2,"playerType":0,"status":3})", seat(3)}));
+  open(GAME_VS_COMPUTER, GAME_CLASSIC_V2,
+       snapshot({fmt::format(R"({{"playerId":2,{},{}}})", kComputer, kInTurn), seat(3)}));
   EXPECT_THAT(play({dice(2, 6)}), ElementsAre("roll 2"));
   EXPECT_THAT(screenFaults(), IsEmpty());
 }
 
 TEST_F(LocalMatch, AMatchAmongComputersIsPlayedOut) {
-  const std::string computer = R"("playerType":0)";
   test::LocalHost local(*this);
-  data("updateGameType:1:3");
-  send({snapshot(
-      {seat(1, {}, computer), seat(2, {}, computer), seat(3, {}, R"("status":3,"playerType":0)")})});
+  data(modeString(GAME_VS_COMPUTER, GAME_CLASSIC_V2));
+  send({snapshot({seat(1, {}, kComputer), seat(2, {}, kComputer), seat(3, {}, kInTurn + ',' + kComputer)})});
   ASSERT_TRUE(local.playToEnd(0.5));
   EXPECT_EQ(local.winners.size(), 2U);
 }
@@ -328,7 +338,7 @@ TEST_F(LocalMatch, AMatchThatIsSavedAndResumedAllAlongKeepsItsPositionAndEnds) {
       due = local.frames + 400;
       resumed_in.insert(state);
       const std::string saved = save();
-      data(type == GAME_QUICK ? "updateGameType:1:5" : "updateGameType:1:4");
+      data(modeString(GAME_VS_COMPUTER, type == GAME_QUICK ? GAME_QUICK : GAME_LOCAL_SAVE));
       data(saved);
       EXPECT_EQ(save(), saved);
       EXPECT_THAT(screenFaults(), IsEmpty());

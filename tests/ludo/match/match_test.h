@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "ludo/match/mode_string.h"
 #include "ludo/view/base_marks.h"
 #include "ludo/view/board.h"
 #include "ludo/view/prop_markers.h"
@@ -12,9 +13,13 @@
 
 namespace kelsa::ludo {
 
+using test::code;
 using test::operation;
+using test::props;
+using test::role;
 using test::seat;
 using test::snapshot;
+using test::status;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
@@ -25,7 +30,7 @@ inline void PrintTo(const Pos& pos, std::ostream* out) {
 }
 
 inline std::string dice(int seat_id, int value, std::string_view ext = "") {
-  return operation(1, fmt::format(R"("playerId":{},"diceNum":{})", seat_id, value), ext);
+  return operation(OP_SHOW_DICE, fmt::format(R"("playerId":{},"diceNum":{})", seat_id, value), ext);
 }
 
 /// The entry object logs what a controller throws, so no test may leave an error in the log.
@@ -33,9 +38,9 @@ class MatchTest : public testing::Test, protected test::GameHarness {
  protected:
   ~MatchTest() override { EXPECT_THAT(log.errors, IsEmpty()); }
 
-  /// Starts a match from its mode and game type, as in "1:3", and its snapshot.
-  Events open(const std::string& mode, const std::string& first_snapshot) {
-    data("updateGameType:" + mode);
+  /// Starts a match from its mode, its game type and its snapshot.
+  Events open(vstype mode, gametype game, const std::string& first_snapshot) {
+    data(modeString(mode, game));
     return play({first_snapshot});
   }
 

@@ -8,31 +8,27 @@ constexpr char kOverflow[] = "code -4: too many data,need refresh ui";
 constexpr char kMismatch[] = "code -3: need resresh ui";
 
 std::string roll(int seat_id, std::string_view ext = "") {
-  return operation(0, fmt::format(R"("playerId":{})", seat_id), ext);
+  return operation(OP_NOTIFY_ROLLDICE, fmt::format(R"("playerId":{})", seat_id), ext);
 }
 
-std::string ofChess(int code, int seat_id, int chess_id, std::string_view ext = "") {
+std::string ofChess(op code, int seat_id, int chess_id, std::string_view ext = "") {
   return operation(code, fmt::format(R"("playerId":{},"chessId":{})", seat_id, chess_id), ext);
 }
 
 std::string move(int seat_id, int chess_id, int step, Pos to) {
   return operation(
-      3, fmt::format(R"("playerId":{},"chessId":{},"step":{},"chessInfos":[{{"boardId":{},"x":{},"y":{}}}])",
-                     seat_id, chess_id, step, to.player_id, to.x, to.y));
+      OP_MOVE_CHESS,
+      fmt::format(R"("playerId":{},"chessId":{},"step":{},"chessInfos":[{{"boardId":{},"x":{},"y":{}}}])",
+                  seat_id, chess_id, step, to.player_id, to.x, to.y));
 }
 
-std::string prop(int code, int seat_id, int type, Pos cell) {
-  return operation(code, fmt::format(R"("playerId":{},"type":{})", seat_id, type),
+std::string prop(op code, int seat_id, proptype type, Pos cell) {
+  return operation(code, fmt::format(R"("playerId":{},"type":{})", seat_id, test::code(type)),
                    fmt::format(R"("board":"{}","x":"{}","y":"{}")", cell.player_id, cell.x, cell.y));
 }
 
-/// The keys of a seat with that status and ext.
-std::string status(int value, std::string_view ext) {
-  return fmt::format(R"("status":{},"currentOp":{{"extInfo":{{"ext":{{{}}}}}}})", value, ext);
-}
-
 std::string holding(int value, int sixes = 0) {
-  return status(3, fmt::format(R"("showdice":"1","dicenum":{},"sixnum":{})", value, sixes));
+  return status(PLAYER_IN_TURN, fmt::format(R"("showdice":"1","dicenum":{},"sixnum":{})", value, sixes));
 }
 
 class ServerMatchTest : public MatchTest {
@@ -48,37 +44,38 @@ using Online = ServerMatchTest;
 using Audience = ServerMatchTest;
 
 TEST_F(ServerMatchTest, ABacklogBeyondTheLimitIsDroppedAndReported) {
-  for (const auto& [mode, limit] : {std::pair{"0:3", 10U}, {"3", 5U}}) {
-    open(mode, duel);
+  for (const auto& [mode, limit] : {std::pair{GAME_VS_ONLINE, 10U}, {GAME_VS_AUDIENCE, 5U}}) {
+    open(mode, GAME_CLASSIC_V2, duel);
     EXPECT_EQ(play(std::vector(limit, roll(2))), Events(limit, "roll 2"));
     EXPECT_THAT(play(std::vector(limit + 1, roll(2))), ElementsAre(kOverflow));
   }
 }
 
 TEST_F(ServerMatchTest, WhatDoesNotFitIsReportedAndChangesNothing) {
-  for (const char* mode : {"0:3", "3"}) {
-    open(mode, duel);
+  for (const vstype mode : {GAME_VS_ONLINE, GAME_VS_AUDIENCE}) {
+    open(mode, GAME_CLASSIC_V2, duel);
     EXPECT_THAT(play({move(2, 2, 2, {2, 1, 6})}), ElementsAre(kMismatch));
     EXPECT_THAT(play({move(2, 2, -1, {2, 1, 4})}), ElementsAre(kMismatch, kMismatch));
-    EXPECT_THAT(play({ofChess(2, 2, 2)}), ElementsAre("code -1: the chess had take off"));
-    EXPECT_THAT(
-        play({move(2, 3, 6, {2, kStart}), move(1, 1, 1, {1, 1, 3}), ofChess(2, 4, 1), ofChess(4, 2, 3)}),
-        IsEmpty());
+    EXPECT_THAT(play({ofChess(OP_TAKEOFF_CHESS, 2, 2)}), ElementsAre("code -1: the chess had take off"));
+    EXPECT_THAT(play({move(2, 3, 6, {2, kStart}), move(1, 1, 1, {1, 1, 3}), ofChess(OP_TAKEOFF_CHESS, 4, 1),
+                      ofChess(OP_BACKTO_ORIGINAL, 2, 3)}),
+                IsEmpty());
     EXPECT_EQ(position(2, 2), Pos(2, 1, 3));
     EXPECT_EQ(position(2, 3), Pos(2, kHome));
     // Online, this confirms the user's own move.
-    EXPECT_EQ(play({move(3, 1, 1, {3, 1, 3})}), mode[0] == '0' ? Events{} : Events{kMismatch});
+    EXPECT_EQ(play({move(3, 1, 1, {3, 1, 3})}), mode == GAME_VS_ONLINE ? Events{} : Events{kMismatch});
     EXPECT_TRUE(isIdle());
   }
 }
 
 TEST_F(ServerMatchTest, SeatsJoinLeaveAndWin) {
-  for (const char* mode : {"0:3", "3"}) {
+  for (const vstype mode : {GAME_VS_ONLINE, GAME_VS_AUDIENCE}) {
     const Pos done{2, kFinish};
-    open(mode, snapshot({seat(2, {done, done, done, {2, 2, 6}}), seat(3, {{3, 1, 3}})}));
-    play({snapshot({seat(1), seat(4, {}, status(6, R"("rank":"1")"))}), operation(5, R"("playerId":3)")});
+    open(mode, GAME_CLASSIC_V2, snapshot({seat(2, {done, done, done, {2, 2, 6}}), seat(3, {{3, 1, 3}})}));
+    play({snapshot({seat(1), seat(4, {}, status(PLAYER_WIN_LEAVE, R"("rank":"1")"))}),
+          operation(OP_EXIT_GAME, R"("playerId":3)")});
     EXPECT_TRUE(game.chessPosition(1, 1));
-    play({ofChess(2, 3, 2), snapshot({seat(3, {{3, 1, 4}})}), move(2, 4, 1, done)});
+    play({ofChess(OP_TAKEOFF_CHESS, 3, 2), snapshot({seat(3, {{3, 1, 4}})}), move(2, 4, 1, done)});
     EXPECT_TRUE(game.marks().hasLeft(3));
     EXPECT_TRUE(match().findPlayer(3)->ifAllChessNotMoved());
     EXPECT_EQ(game.marks().rankOf(4), 1);
@@ -88,15 +85,17 @@ TEST_F(ServerMatchTest, SeatsJoinLeaveAndWin) {
 }
 
 TEST_F(ServerMatchTest, PropsAreRedrawnOnlyWhenTheSnapshotHasOneThatTheModelLacks) {
-  const std::string item = R"({"board":1,"x":1,"y":4,"type":2,"set":0})";
+  const std::string item =
+      fmt::format(R"({{"board":1,"x":1,"y":4,"type":{},"set":0}})", code(PROP_TYPE_SET_DICE));
   const auto fence = [](int y) {
-    return fmt::format(R"({{"board":4,"x":3,"y":{},"type":3,"set":1,"extras":{{"playerid":"2"}}}})", y);
+    return fmt::format(R"({{"board":4,"x":3,"y":{},"type":{},"set":1,"extras":{{"playerid":"2"}}}})", y,
+                       code(PROP_TYPE_SET_OBSTACLE));
   };
   const auto listing = [](const std::string& props) {
     return snapshot({seat(2), seat(3)}, R"("magicInfos":[)" + props + "]");
   };
-  for (const char* mode : {"0:2", "3"}) {
-    open(mode, listing(item + ',' + fence(1)));
+  for (const vstype mode : {GAME_VS_ONLINE, GAME_VS_AUDIENCE}) {
+    open(mode, GAME_MAGIC, listing(item + ',' + fence(1)));
     play({snapshot({}), listing(fence(1))});
     EXPECT_TRUE(hasMarker({1, 1, 4}));
     play({listing(fence(2))});
@@ -110,8 +109,8 @@ TEST_F(ServerMatchTest, PropsAreRedrawnOnlyWhenTheSnapshotHasOneThatTheModelLack
 
 TEST_F(Online, OnlyNamesPassBeforeTheFirstSnapshotSeatsSomebody) {
   const std::string empty = seat(1, {}, R"("oriPlayerId":-1)");
-  open("0:3", snapshot({empty}));
-  EXPECT_THAT(play({roll(2), operation(106, R"("playerId":2)", R"("name":"Ada")"),
+  open(GAME_VS_ONLINE, GAME_CLASSIC_V2, snapshot({empty}));
+  EXPECT_THAT(play({roll(2), operation(OP_SHOW_NAME, R"("playerId":2)", R"("name":"Ada")"),
                     snapshot({empty, seat(2), seat(3)}), roll(1), roll(3)}),
               ElementsAre("roll 3"));
   EXPECT_EQ(host.tasks.size(), 1U);
@@ -119,25 +118,29 @@ TEST_F(Online, OnlyNamesPassBeforeTheFirstSnapshotSeatsSomebody) {
 }
 
 TEST_F(Online, TheUsersMoveIsAppliedAtOnceAndItsConfirmationChangesNothing) {
-  open("0:2", duel);
+  open(GAME_VS_ONLINE, GAME_MAGIC, duel);
   EXPECT_THAT(choose(3, 1), IsEmpty());
-  EXPECT_THAT(play({prop(8, 3, 2, {3, 1, 5}), roll(3), dice(3, 2)}), ElementsAre("roll 3", "dice 3: 2"));
+  EXPECT_THAT(play({prop(OP_SERVER_GEN_TOOL, 3, PROP_TYPE_SET_DICE, {3, 1, 5}), roll(3), dice(3, 2)}),
+              ElementsAre("roll 3", "dice 3: 2"));
   EXPECT_THAT(choose(3, 2), IsEmpty());
-  EXPECT_THAT(choose(3, 1), ElementsAre("own move 3-1 by 2", "captures 2-1 of 1002", "lands on prop 2",
-                                        "3 hits 2", "3 gets prop 2"));
+  EXPECT_THAT(choose(3, 1), ElementsAre("own move 3-1 by 2", "captures 2-1 of 1002", "lands on a dice prop",
+                                        "3 hits 2", "3 gets a dice prop"));
   EXPECT_EQ(position(2, 1), Pos(2, kHome));
-  EXPECT_THAT(play({move(3, 1, 2, {3, 1, 5}), ofChess(4, 2, 1), dice(3, 6)}), ElementsAre("dice 3: 6"));
+  EXPECT_THAT(play({move(3, 1, 2, {3, 1, 5}), ofChess(OP_BACKTO_ORIGINAL, 2, 1), dice(3, 6)}),
+              ElementsAre("dice 3: 6"));
   EXPECT_THAT(choose(3, 4), ElementsAre("own take-off 3-4"));
-  EXPECT_THAT(play({ofChess(2, 3, 4)}), IsEmpty());
+  EXPECT_THAT(play({ofChess(OP_TAKEOFF_CHESS, 3, 4)}), IsEmpty());
   EXPECT_THAT(screenFaults(), IsEmpty());
 }
 
 TEST_F(Online, AnotherSeatsVictimWaitsForTheServerAndAFenceShortensTheEcho) {
-  open("0:2", snapshot({seat(2, {{3, 1, 3}}), seat(3, {{3, 1, 5}})}));
-  EXPECT_THAT(play({prop(7, 3, 3, {3, 1, 6}), move(2, 1, 5, {3, 1, 5})}),
+  open(GAME_VS_ONLINE, GAME_MAGIC, snapshot({seat(2, {{3, 1, 3}}), seat(3, {{3, 1, 5}})}));
+  EXPECT_THAT(play({prop(OP_USE_TOOL, 3, PROP_TYPE_SET_OBSTACLE, {3, 1, 6}), move(2, 1, 5, {3, 1, 5})}),
               ElementsAre("move 2-1 by 2", "captures 3-1 of 1003", "2 hits 3"));
   EXPECT_EQ(position(3, 1), Pos(3, 1, 5));
-  EXPECT_THAT(play({ofChess(4, 3, 1), prop(9, 3, 3, {3, 1, 6}), ofChess(2, 2, 2)}),
+  EXPECT_THAT(play({ofChess(OP_BACKTO_ORIGINAL, 3, 1),
+                    prop(OP_SERVER_REMOVE_TOOL, 3, PROP_TYPE_SET_OBSTACLE, {3, 1, 6}),
+                    ofChess(OP_TAKEOFF_CHESS, 2, 2)}),
               ElementsAre("take-off 2-2"));
   EXPECT_EQ(position(3, 1), Pos(3, kHome));
   EXPECT_FALSE(hasMarker({3, 1, 6}));
@@ -161,7 +164,7 @@ TEST_F(Online, SixesAreCountedAndATimedOutRollOffersNothing) {
       {0, {dice(3, 6, R"("initiative":"0")")}, false, false},
   };
   for (const auto& [earlier, rolls, offered, refused] : cases) {
-    open("0:3", duel);
+    open(GAME_VS_ONLINE, GAME_CLASSIC_V2, duel);
     play({roll(3, fmt::format(R"("sixnum":{})", earlier))});
     EXPECT_EQ(play(rolls).back() == "no move", refused) << rolls.back();
     EXPECT_EQ(ringed().empty(), !offered) << rolls.back();
@@ -171,9 +174,12 @@ TEST_F(Online, SixesAreCountedAndATimedOutRollOffersNothing) {
 TEST_F(Online, ASnapshotsChoiceSeesTheWholeSnapshot) {
   // The fence and the later seat's chessman both bear on the one move that seat 3 has.
   EXPECT_THAT(
-      open("0:2",
-           snapshot({seat(3, {{3, 1, 3}}, holding(5)), seat(4, {{3, 1, 5}})},
-                    R"("magicInfos":[{"board":3,"x":1,"y":6,"type":3,"set":1,"extras":{"playerid":4}}])")),
+      open(GAME_VS_ONLINE, GAME_MAGIC,
+           snapshot(
+               {seat(3, {{3, 1, 3}}, holding(5)), seat(4, {{3, 1, 5}})},
+               fmt::format(
+                   R"("magicInfos":[{{"board":3,"x":1,"y":6,"type":{},"set":1,"extras":{{"playerid":4}}}}])",
+                   code(PROP_TYPE_SET_OBSTACLE)))),
       ElementsAre("dice 3: 5", "own move 3-1 by 2", "captures 4-1 of 1004", "3 hits 4"));
   EXPECT_TRUE(isIdle());
   EXPECT_THAT(screenFaults(), IsEmpty());
@@ -182,42 +188,43 @@ TEST_F(Online, ASnapshotsChoiceSeesTheWholeSnapshot) {
   EXPECT_THAT(play({snapshot({seat(3, {{1, 1, 3}, {1, 1, 3}}, holding(1))})}), ElementsAre("dice 3: 1"));
   EXPECT_THAT(ringed(), ElementsAre(Pair(3, 2)));
 
-  const std::string barred = status(3, R"("showdice":"1","dicenum":1,"passagewayOpen":"0")");
+  const std::string barred = status(PLAYER_IN_TURN, R"("showdice":"1","dicenum":1,"passagewayOpen":"0")");
   play({snapshot({seat(3, {{3, 2, 1}}, barred)})});
   EXPECT_EQ(position(3, 1), Pos(3, 1, 1));
 }
 
 TEST_F(Online, AFenceChoiceHoldsTheQueueUntilItIsConfirmedCancelledOrTimedOut) {
   const Pos cell{1, 3, 4};
-  for (const int ending : {7, 103, 100}) {
-    open("0:2", duel);
-    EXPECT_THAT(play({roll(3), prop(7, 2, 3, kNowhere), prop(7, 3, 3, kNowhere), roll(2)}),
+  for (const op ending : {OP_USE_TOOL, OP_CANCEL_SET_TOOL, OP_TIMEOUT}) {
+    open(GAME_VS_ONLINE, GAME_MAGIC, duel);
+    EXPECT_THAT(play({roll(3), prop(OP_USE_TOOL, 2, PROP_TYPE_SET_OBSTACLE, kNowhere),
+                      prop(OP_USE_TOOL, 3, PROP_TYPE_SET_OBSTACLE, kNowhere), roll(2)}),
                 ElementsAre("roll 3"));
     tapCell(cell);
     ASSERT_TRUE(answerBox(cell, false));
     tapCell(cell);
     EXPECT_THAT(settle(), ElementsAre("3 picks a cell", "3 picks a cell"));
-    if (ending == 7) {
+    if (ending == OP_USE_TOOL) {
       answerBox(cell, true);
       EXPECT_THAT(settle(), ElementsAre("fence 3 on 1 3 4", "roll 2"));
     } else {
       EXPECT_THAT(play({operation(ending)}), ElementsAre("roll 2"));
     }
-    EXPECT_EQ(match().hasFence(cell), ending == 7);
+    EXPECT_EQ(match().hasFence(cell), ending == OP_USE_TOOL);
     EXPECT_FALSE(answerBox(cell, true));
     EXPECT_THAT(screenFaults(), IsEmpty());
   }
 }
 
 TEST_F(Online, ACancelReleasesTheQueueDuringAWalkAndATimeOutDoesNot) {
-  for (const int code : {100, 103}) {
-    open("0:3", duel);
+  for (const op release : {OP_TIMEOUT, OP_CANCEL_SET_TOOL}) {
+    open(GAME_VS_ONLINE, GAME_CLASSIC_V2, duel);
     send({move(2, 2, 3, {2, 1, 6}), roll(3)});
     runFrames(3);
-    send({operation(code)});
+    send({operation(release)});
     runFrames(3);
     EXPECT_TRUE(game.isAnimating());
-    EXPECT_EQ(heard().back(), code == 103 ? "roll 3" : "move 2-2 by 3");
+    EXPECT_EQ(heard().back(), release == OP_CANCEL_SET_TOOL ? "roll 3" : "move 2-2 by 3");
     settle();
   }
 }
@@ -225,21 +232,22 @@ TEST_F(Online, ACancelReleasesTheQueueDuringAWalkAndATimeOutDoesNot) {
 TEST_F(Online, WhateverCutsIntoACaptureScreenAndModelAgreeAfterwards) {
   const std::string intruders[] = {roll(2),
                                    dice(3, 6),
-                                   ofChess(2, 2, 3),
+                                   ofChess(OP_TAKEOFF_CHESS, 2, 3),
                                    move(2, 2, 3, {2, 1, 6}),
-                                   ofChess(4, 2, 1),
-                                   ofChess(4, 3, 1),
-                                   operation(5, R"("playerId":2)"),
-                                   prop(10, 3, 1, {3, 1, 5}),
+                                   ofChess(OP_BACKTO_ORIGINAL, 2, 1),
+                                   ofChess(OP_BACKTO_ORIGINAL, 3, 1),
+                                   operation(OP_EXIT_GAME, R"("playerId":2)"),
+                                   prop(OP_PICK_TOOL, 3, PROP_TYPE_ROLL, {3, 1, 5}),
                                    duel};
-  open("0:2", duel);
+  open(GAME_VS_ONLINE, GAME_MAGIC, duel);
   for (const std::string& intruder : intruders) {
     for (int delay = 0; delay < 30; delay += 2) {
-      if (match().findPlayer(2)->isleave()) data("updateGameType:0:2");
-      play({duel, prop(8, 3, 1, {3, 1, 5}), roll(3, R"("sixnum":0)"), dice(3, 2)});
+      if (match().findPlayer(2)->isleave()) data(modeString(GAME_VS_ONLINE, GAME_MAGIC));
+      play({duel, prop(OP_SERVER_GEN_TOOL, 3, PROP_TYPE_ROLL, {3, 1, 5}), roll(3, R"("sixnum":0)"),
+            dice(3, 2)});
       tapChess(3, 1);
       runFrames(delay, 0.1);
-      play({operation(103), intruder});
+      play({operation(OP_CANCEL_SET_TOOL), intruder});
       EXPECT_THAT(screenFaults(), IsEmpty()) << intruder << " after " << delay;
       EXPECT_TRUE(isIdle() && !game.isAnimating()) << intruder << " after " << delay;
     }
@@ -247,27 +255,32 @@ TEST_F(Online, WhateverCutsIntoACaptureScreenAndModelAgreeAfterwards) {
 }
 
 TEST_F(Audience, ItEchoesOnlyTurnsAndAsksForTheHostsAnimations) {
-  data("updateGameType:3");
-  EXPECT_THAT(play({roll(3), dice(3, 2), operation(103), duel, dice(3, 2)}), ElementsAre("dice 3: 2"));
-  EXPECT_THAT(play({roll(1), prop(10, 1, 3, {1, 1, 4})}), IsEmpty()) << "nobody sits in seat 1";
+  data(modeString(GAME_VS_AUDIENCE, GAME_MAGIC));
+  EXPECT_THAT(play({roll(3), dice(3, 2), operation(OP_CANCEL_SET_TOOL), duel, dice(3, 2)}),
+              ElementsAre("dice 3: 2"));
+  EXPECT_THAT(play({roll(1), prop(OP_PICK_TOOL, 1, PROP_TYPE_SET_OBSTACLE, {1, 1, 4})}), IsEmpty())
+      << "nobody sits in seat 1";
   EXPECT_THAT(ringed(), IsEmpty());
   EXPECT_THAT(choose(3, 1), IsEmpty());
-  EXPECT_THAT(play({move(3, 1, 2, {3, 1, 5}), ofChess(4, 2, 1, R"("attackid":"3")"), ofChess(4, 2, 2),
-                    ofChess(2, 3, 2)}),
+  EXPECT_THAT(play({move(3, 1, 2, {3, 1, 5}), ofChess(OP_BACKTO_ORIGINAL, 2, 1, R"("attackid":"3")"),
+                    ofChess(OP_BACKTO_ORIGINAL, 2, 2), ofChess(OP_TAKEOFF_CHESS, 3, 2)}),
               ElementsAre("3 hits 2"));
   EXPECT_TRUE(match().findPlayer(2)->ifAllChessNotMoved());
   EXPECT_EQ(position(3, 2), Pos(3, kStart));
   EXPECT_THAT(screenFaults(), IsEmpty());
 
   const Pos cell{1, 1, 1};
-  play({prop(8, 3, 3, cell), prop(9, 2, 3, cell)});
+  play({prop(OP_SERVER_GEN_TOOL, 3, PROP_TYPE_SET_OBSTACLE, cell),
+        prop(OP_SERVER_REMOVE_TOOL, 2, PROP_TYPE_SET_OBSTACLE, cell)});
   EXPECT_TRUE(hasMarker(cell) && match().isBlankPos(cell));
-  EXPECT_THAT(play({prop(10, 3, 3, cell)}), ElementsAre("3 gets prop 3"));
+  EXPECT_THAT(play({prop(OP_PICK_TOOL, 3, PROP_TYPE_SET_OBSTACLE, cell)}), ElementsAre("3 gets a fence"));
   EXPECT_FALSE(hasMarker(cell));
 
-  EXPECT_THAT(play({snapshot({seat(3, {{3, 2, 1}}, status(3, R"("showdice":"0","passagewayOpen":"0")"))}),
-                    move(3, 1, 1, {3, 2, 2})}),
-              ElementsAre("roll 3"));
+  EXPECT_THAT(
+      play(
+          {snapshot({seat(3, {{3, 2, 1}}, status(PLAYER_IN_TURN, R"("showdice":"0","passagewayOpen":"0")"))}),
+           move(3, 1, 1, {3, 2, 2})}),
+      ElementsAre("roll 3"));
 }
 
 }  // namespace

@@ -73,7 +73,9 @@ TEST_F(FlowTest, TheDieWaitsForAPersonAndAUselessValueStaysUp) {
 
 TEST_F(FlowTest, ASaveWithoutASeatInTurnOffersNoRoll) {
   const std::string saves[] = {
-      R"([{"operation":6,"id":0,"opId":0,"extInfo":{"playerId":0,"oriPlayerId":0,"playerInfos":[]}}])",
+      fmt::format(
+          R"([{{"operation":{},"id":0,"opId":0,"extInfo":{{"playerId":0,"oriPlayerId":0,"playerInfos":[]}}}}])",
+          static_cast<int>(OP_REFRESH_GAME)),
       encodeSavedGame(matchAt({}, {}, log, 0).board),
       "[]",
   };
@@ -89,8 +91,11 @@ TEST_F(FlowTest, ASaveWithoutASeatInTurnOffersNoRoll) {
 
 TEST_F(FlowTest, APropPickedUpInASeatThatIsNotAtTheTableIsIgnored) {
   LocalMatch pair{newTable({.players = 2}, log), std::nullopt, {log, jukebox, {}, {}}, nullptr, 5};
-  pair.hear(SUB_SEND_JSON_OP, R"([{"operation":102,"extInfo":{"playerId":1,"type":2,
-      "ext":{"propType":"3","screenX":"1","screenY":"2"}}}])");
+  const std::string pickup = fmt::format(R"([{{"operation":{},"extInfo":{{"playerId":1,"type":{},
+      "ext":{{"propType":"{}","screenX":"1","screenY":"2"}}}}}}])",
+                                         static_cast<int>(OP_PLAY_Animate), static_cast<int>(GET_PROP),
+                                         static_cast<int>(PROP_TYPE_SET_OBSTACLE));
+  pair.hear(SUB_SEND_JSON_OP, pickup);
   EXPECT_FALSE(pair.table().pickup);
   EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("seat 1")));
 }
