@@ -1,5 +1,6 @@
 #include "effects/pass.h"
 #include "effects/post/modules.h"
+#include "engine/scene/engine.h"
 
 namespace kelsa {
 namespace {
