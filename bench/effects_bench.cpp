@@ -1,5 +1,7 @@
 // One post-effect entity's work on a frame of 720 x 1280. Read as ratios to floor/fullscreen_draw.
 
+#include <tuple>
+
 #include <benchmark/benchmark.h>
 
 #include "effects/face/facelift.h"
@@ -20,7 +22,7 @@ void paintScene(Engine& engine, RenderTargetEntity& scene) {
   quad.PushMetadata(quadMesh());
   quad.PushMetadata(RenderObjectTextureMetadata{
       ShaderEntity::TEXTURE_DIFFUSE, {"docs:samples/lighthouse.png", {.filter = TextureFilter::TF_NEAREST}}});
-  quad.CreateResource();
+  std::ignore = quad.CreateResource();
   scene.clearColor();
   quad.Draw(engine.renderer.pipeline);
 }

@@ -1,5 +1,7 @@
 #include "apps/effects/model_command.h"
 
+#include <tuple>
+
 #include <fmt/core.h>
 
 #include "apps/effects/offscreen_host.h"
@@ -18,6 +20,8 @@ using namespace dorviknode;
 constexpr IVec2 kPictureSize{720, 720};
 constexpr Vec4 kBackground{0.93F, 0.92F, 0.9F, 1.0F};
 constexpr float kFieldOfView = glm::radians(26.0F);
+/// The share of the picture's width left free on each side of the model's box.
+constexpr float kMargin = 0.05F;
 
 /// Lights and a camera around a box, on a floor that shows only shadows.
 class Lighting {
@@ -47,21 +51,21 @@ class Lighting {
   }
 
   void layFloor(const Box& box) {
-    floor_.CreateResource("comm:documents/material/shadowcatcher.material");
+    std::ignore = floor_.CreateResource("comm:documents/material/shadowcatcher.material");
     floor_.SetLocalRotation(glm::angleAxis(-glm::half_pi<float>(), Vec3(1, 0, 0)));
     floor_.SetLocalPosition(box.center().x, box.min.y, box.center().z);
     floor_.SetLocalScale(Vec3(2 * glm::length(box.size())));
   }
 
-  // From the front, a little to the right and above, and as near as shows every corner.
+  // From the front, a little to the right and above, and as near as shows every corner within the margin.
   void frame(const Box& box) {
     const Vec3 back = glm::normalize(Vec3(0.25F, 0.2F, 1.0F));
     const Quat to_view = glm::conjugate(glm::quatLookAt(-back, Vec3(0, 1, 0)));
+    const float reach = std::tan(kFieldOfView / 2) * (1.0F - 2.0F * kMargin);
     float distance = 0.0F;
     for (int i = 0; i < 8; ++i) {
       const Vec3 corner = to_view * (box.corner(i) - box.center());
-      distance = std::max(
-          distance, corner.z + std::max(std::abs(corner.x), std::abs(corner.y)) / std::tan(kFieldOfView / 2));
+      distance = std::max(distance, corner.z + std::max(std::abs(corner.x), std::abs(corner.y)) / reach);
     }
     camera_.CreatePerspectiveProjection(kFieldOfView, 1.0F, distance / 20, distance * 4);
     camera_.LookAt(box.center() + back * distance, box.center(), {0, 1, 0});
@@ -74,7 +78,7 @@ class Lighting {
         engine.graphics,
         RenderTargetMetadata{.size = 2 * kPictureSize, .clear_color = kBackground, .depth = true});
     camera_.AttachRenderTarget(large);
-    screen_.CreateResource(defiend::blit_material_path, true);
+    std::ignore = screen_.CreateResource(defiend::blit_material_path, true);
     screen_.SetParameter(ShaderEntity::TEXTURE_DIFFUSE, large->GetAttachment());
     screen_.SetSequence(1);
     screen_camera_.SetSequence(1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include <fmt/core.h>
@@ -37,7 +38,7 @@ void renderqueue::Initialize(CameraNode& maincamera) {
 
   for (Layer& layer : std::span(layers_).subspan(1)) {
     layer.blit = std::make_unique<dorviknode::QuadNode>(context_);
-    layer.blit->CreateResource(defiend::blit_material_path, /*flip=*/true);
+    std::ignore = layer.blit->CreateResource(defiend::blit_material_path, /*flip=*/true);
     layer.blit->SetSequence(layer.sequence);
     layer.blit->SetCull(false);
   }

@@ -1,5 +1,7 @@
 #include "camera/video_frame_node.h"
 
+#include <tuple>
+
 #include <fmt/core.h>
 
 namespace kelsa::dorviknode {
@@ -102,8 +104,8 @@ VideoFrameNode::VideoFrameNode(Context& context, const VideoFrameParam& videoPar
                                const std::optional<VideoFrameParam>& alphaParam)
     : RenderNode(context) {
   const std::string_view material = materialName(videoParam.format, alphaParam.has_value());
-  CreateResource(fmt::format("comm:documents/material/video_frames/{}.material", material),
-                 RenderMode::RM_TRIANGLE_STRIP, corners(), IndicesStream{0, 1, 3, 2});
+  std::ignore = CreateResource(fmt::format("comm:documents/material/video_frames/{}.material", material),
+                               RenderMode::RM_TRIANGLE_STRIP, corners(), IndicesStream{0, 1, 3, 2});
   SetViewProjectMatrix(Mat4(1.0F));
   SetModelMatrix(Mat4(1.0F));
   SetParameter(uniformSlot("VF_VIDEO_MATRIX"), videoMatrix(videoParam));

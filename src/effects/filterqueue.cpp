@@ -1,5 +1,7 @@
 #include "effects/filterqueue.h"
 
+#include <tuple>
+
 #include "engine/scene/engine.h"
 #include "framework/nodes/defiend.h"
 
@@ -41,7 +43,7 @@ engine::TexturePtr filterqueue::Createfilter(const Chain& rectfilter) {
   }
   auto& [camera, rendertarget, quadnode, filter] = cameras_[taken_++];
   quadnode = std::make_unique<QuadNode>(context_);
-  quadnode->CreateResource(defiend::blit_material_path, true);
+  std::ignore = quadnode->CreateResource(defiend::blit_material_path, true);
   quadnode->SetSequence(camera->GetSequence());
   quadnode->SetParameter(TEXTURE_DIFFUSE, tex_);
   filter = rectfilter;

@@ -7,12 +7,14 @@
 
 #include <fmt/core.h>
 
+#include "fitting/tensor/eigen_view.h"
 #include "fitting/tensor/linear_algebra.h"
 
 namespace kelsa::fitting {
 namespace {
 
 using Blocks = std::vector<Tensor>;
+using Jacobians = std::vector<Jacobian>;
 
 double sumOfSquares(const Blocks& residuals) {
   double sum = 0.0;
@@ -20,81 +22,107 @@ double sumOfSquares(const Blocks& residuals) {
   return sum;
 }
 
-/// The linear model of the residuals around a point.
+/// The linear model of the residuals around a point. Its numbers are reused from point to point, so that
+/// once warm a solve allocates only what the residual functions do.
 struct Model {
-  Model(const Blocks& jacobians, const Blocks& residuals, int variables) : cost(sumOfSquares(residuals)) {
-    for (std::size_t i = 0; i < residuals.size(); ++i) {
-      jacobians[i].shape().require({residuals[i].count(), variables}, "dogleg: Jacobian block");
-    }
-    J = residuals.empty() ? Tensor({0, variables}) : concatenate(jacobians);
-    A = gram(J);
-    g = -1.0 * transposeTimes(J, residuals.empty() ? Tensor() : concatenate(residuals));
+  explicit Model(int variables) : A({variables, variables}), g({variables}), As({variables}) {}
+
+  /// From the residuals and Jacobians at a point. A number stands for a multiple of the identity, and costs
+  /// no more than that.
+  void build() {
+    cost = sumOfSquares(residuals);
+    asVector(A).setZero();
+    asVector(g).setZero();
+    for (std::size_t i = 0; i < residuals.size(); ++i)
+      jacobians[i].addNormalEquations(residuals[i], A, g, "dogleg: Jacobian block");
+    mirrorLowerTriangle(A);
+    asVector(g) *= -1.0;
   }
 
   [[nodiscard]] bool isFinite() const { return std::isfinite(cost) && A.isFinite() && g.isFinite(); }
 
-  [[nodiscard]] double predictedReduction(const Tensor& step) const {
-    return 2.0 * dot(g, step) - dot(step, matmul(A, step));
+  /// sᵀ·A·s
+  double curvature(const Tensor& step) {
+    asVector(As).noalias() = asMatrix(A) * asVector(step);
+    return dot(step, As);
   }
 
-  double cost;  ///< |r|²
-  Tensor J;
-  Tensor A;  ///< JᵀJ
-  Tensor g;  ///< -Jᵀr
+  [[nodiscard]] double predictedReduction(const Tensor& step) { return 2.0 * dot(g, step) - curvature(step); }
+
+  Blocks residuals;
+  Jacobians jacobians;
+  double cost = 0.0;  ///< |r|²
+  Tensor A;           ///< JᵀJ
+  Tensor g;           ///< -Jᵀr
+
+ private:
+  Tensor As;
 };
 
 /// The two steps of one iteration and the path between them. Every step it gives has a finite length.
 class Path {
  public:
-  explicit Path(const Model& model) : model_(model) {
-    const Tensor slope = matmul(model.J, model.g);
-    d_sd_ = finiteOr(dot(model.g, model.g) / dot(slope, slope) * model.g, Tensor(model.g.shape()));
+  explicit Path(int variables)
+      : d_sd_({variables}), d_gn_({variables}), leg_({variables}), step_({variables}) {}
+
+  void startAt(Model& model) {
+    model_ = &model;
+    const double along = dot(model.g, model.g);
+    asVector(d_sd_) = along / model.curvature(model.g) * asVector(model.g);
+    if (!isFinite(d_sd_)) asVector(d_sd_).setZero();
+    has_gn_ = false;
   }
 
   const Tensor& gaussNewton() {
-    if (!d_gn_) {
-      auto step = solveLu(model_.A, model_.g);
-      d_gn_ = finiteOr(step ? std::move(*step) : solveLeastSquares(model_.A, model_.g), d_sd_);
+    if (!has_gn_) {
+      if (!lu_.solve(model_->A, model_->g, d_gn_)) d_gn_ = solveLeastSquares(model_->A, model_->g);
+      if (!isFinite(d_gn_)) d_gn_ = d_sd_;
+      has_gn_ = true;
     }
-    return *d_gn_;
+    return d_gn_;
   }
 
-  Tensor stepWithin(double radius) {
+  const Tensor& stepWithin(double radius) {
     const double sd_length = norm(d_sd_);
-    if (sd_length > 0.0 && sd_length >= radius) return radius / sd_length * d_sd_;
+    if (sd_length > 0.0 && sd_length >= radius) {
+      asVector(step_) = radius / sd_length * asVector(d_sd_);
+      return step_;
+    }
     const Tensor& d_gn = gaussNewton();
     if (norm(d_gn) <= radius) return d_gn;
-    const Tensor leg = d_gn - d_sd_;
+    asVector(leg_) = asVector(d_gn) - asVector(d_sd_);
     const double s = dot(d_sd_, d_sd_);
     const double across = dot(d_gn, d_sd_);
-    const double p = dot(leg, leg) * radius * radius + across * across - dot(d_gn, d_gn) * s;
-    const double beta = (radius * radius - s) / (dot(leg, d_sd_) + std::sqrt(p));
-    return finiteOr(d_sd_ + beta * leg, d_sd_);
+    const double p = dot(leg_, leg_) * radius * radius + across * across - dot(d_gn, d_gn) * s;
+    const double beta = (radius * radius - s) / (dot(leg_, d_sd_) + std::sqrt(p));
+    asVector(step_) = asVector(d_sd_) + beta * asVector(leg_);
+    return isFinite(step_) ? step_ : d_sd_;
   }
 
  private:
-  static Tensor finiteOr(Tensor step, const Tensor& fallback) {
-    if (std::isfinite(norm(step))) return step;
-    return fallback;
-  }
+  static bool isFinite(const Tensor& step) { return std::isfinite(norm(step)); }
 
-  const Model& model_;
+  Model* model_ = nullptr;
   Tensor d_sd_;
-  std::optional<Tensor> d_gn_;
-};
-
-/// What a proposed step leads to.
-struct Trial {
-  Tensor point;
-  Blocks residuals;
-  double rho;  ///< Positive for an improvement.
-  double relative_improvement;
+  Tensor d_gn_;
+  bool has_gn_ = false;
+  Tensor leg_;
+  Tensor step_;
+  LuSolver lu_;
 };
 
 class Solver {
  public:
   Solver(const std::vector<ResidualFunction>& funcs, Tensor start, const DoglegConfig& config)
-      : funcs_(funcs), config_(config), p_(std::move(start)), model_(startModel()) {}
+      : funcs_(funcs),
+        config_(config),
+        p_(std::move(start)),
+        trial_point_(p_),
+        model_(p_.count()),
+        trial_(p_.count()),
+        path_(p_.count()) {
+    startModel();
+  }
 
   void run() {
     while (!stop_message_) {
@@ -116,55 +144,58 @@ class Solver {
   }
 
  private:
-  [[nodiscard]] Model startModel() const {
-    const Blocks jacobians = jacobiansAt(p_);
-    Model model(jacobians, residualsAt(p_), p_.count());
-    if (!std::isfinite(model.cost)) throw Error("dogleg: the residuals at the start are not finite");
-    if (!model.isFinite()) throw Error("dogleg: the Jacobian at the start is not finite");
-    return model;
+  void startModel() {
+    jacobiansAt(p_, model_.jacobians);
+    residualsAt(p_, model_.residuals);
+    model_.build();
+    if (!std::isfinite(model_.cost)) throw Error("dogleg: the residuals at the start are not finite");
+    if (!model_.isFinite()) throw Error("dogleg: the Jacobian at the start is not finite");
   }
 
   /// Tries ever shorter steps until one is accepted. Each rejection quarters a finite radius, so this ends.
   void iterate() {
     ++iterations_;
-    Path path(model_);
+    path_.startAt(model_);
     bool accepted = false;
     do {
-      const Tensor step = radius_ ? path.stepWithin(*radius_) : path.gaussNewton();
+      const Tensor& step = radius_ ? path_.stepWithin(*radius_) : path_.gaussNewton();
       const double length = norm(step);
       if (!radius_) radius_ = length;
       if (length <= smallestStep()) {
         stop(fmt::format("stopping because of small step size (norm_dl < {:.2f})", smallestStep()));
         return;
       }
-      const Trial trial = tryStep(step);
-      accepted = trial.rho > 0.0 && accept(trial);
-      updateRadius(accepted ? trial.rho : 0.0, length);
+      const double rho = tryStep(step);
+      accepted = rho > 0.0 && accept();
+      updateRadius(accepted ? rho : 0.0, length);
     } while (!stop_message_ && !accepted && !isOutOfEvaluations());
   }
 
-  [[nodiscard]] Trial tryStep(const Tensor& step) const {
-    Tensor point = p_ + step;
-    Blocks residuals = residualsAt(point);
+  /// Puts the residuals at the step's end into `trial_`, and gives the ratio of actual to predicted
+  /// reduction, positive for an improvement.
+  double tryStep(const Tensor& step) {
+    asVector(trial_point_) = asVector(p_) + asVector(step);
+    residualsAt(trial_point_, trial_.residuals);
     // Residuals that are not finite give a reduction that is not positive.
-    const double reduction = model_.cost - sumOfSquares(residuals);
-    const double rho = reduction > 0.0 ? reduction / model_.predictedReduction(step) : reduction;
-    return {std::move(point), std::move(residuals), rho, reduction / model_.cost};
+    const double reduction = model_.cost - sumOfSquares(trial_.residuals);
+    relative_improvement_ = reduction / model_.cost;
+    return reduction > 0.0 ? reduction / model_.predictedReduction(step) : reduction;
   }
 
   /// Moves to the trial's point, unless there would be no way on from there.
-  bool accept(const Trial& trial) {
-    if (config_.e_3 > 0.0 && trial.relative_improvement < config_.e_3) {
+  bool accept() {
+    if (config_.e_3 > 0.0 && relative_improvement_ < config_.e_3) {
       stop(fmt::format("stopping because improvement < {:f}", config_.e_3));
     } else {
-      Model next(jacobiansAt(trial.point), trial.residuals, p_.count());
-      if (!next.isFinite()) return false;
-      model_ = std::move(next);
+      jacobiansAt(trial_point_, trial_.jacobians);
+      trial_.build();
+      if (!trial_.isFinite()) return false;
+      std::swap(model_, trial_);
       ++fevals_;
       if (norm(model_.g, 10.0) < config_.e_1)
         stop(fmt::format("stopping because norm(g, 10) < {:.2e}", config_.e_1));
     }
-    p_ = trial.point;
+    asVector(p_) = asVector(trial_point_);
     return true;
   }
 
@@ -177,16 +208,14 @@ class Solver {
     if (*radius_ <= smallestStep()) stop("stopping because trust region is too small");
   }
 
-  [[nodiscard]] Blocks residualsAt(const Tensor& point) const {
-    Blocks blocks;
-    for (const ResidualFunction& function : funcs_) blocks.push_back(function.fx(point).flattened());
-    return blocks;
+  void residualsAt(const Tensor& point, Blocks& blocks) const {
+    blocks.resize(funcs_.size());
+    for (std::size_t i = 0; i < funcs_.size(); ++i) blocks[i] = funcs_[i].fx(point);
   }
 
-  [[nodiscard]] Blocks jacobiansAt(const Tensor& point) const {
-    Blocks blocks;
-    for (const ResidualFunction& function : funcs_) blocks.push_back(function.dx(point));
-    return blocks;
+  void jacobiansAt(const Tensor& point, Jacobians& blocks) const {
+    blocks.resize(funcs_.size(), 0.0);
+    for (std::size_t i = 0; i < funcs_.size(); ++i) blocks[i] = funcs_[i].dx(point);
   }
 
   /// Never below 0, whatever `e_2` is, so that a shrinking radius reaches it.
@@ -201,7 +230,11 @@ class Solver {
   const std::vector<ResidualFunction>& funcs_;
   const DoglegConfig config_;
   Tensor p_;
-  Model model_;
+  Tensor trial_point_;
+  Model model_;  ///< At p_.
+  Model trial_;  ///< At trial_point_.
+  double relative_improvement_ = 0.0;
+  Path path_;
   std::optional<double> radius_;
   int iterations_ = 0;
   double fevals_ = 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "fitting/nodes/jacobian.h"
 #include "fitting/tensor/tensor.h"
 
 namespace kelsa::fitting {
@@ -13,8 +14,9 @@ namespace kelsa::fitting {
 struct ResidualFunction {
   /// The residuals, in any shape.
   std::function<Tensor(const Tensor&)> fx;
-  /// One row per residual and one column per variable, both flattened row-major.
-  std::function<Tensor(const Tensor&)> dx;
+  /// One row per residual and one column per variable, both flattened row-major. A number stands for that
+  /// multiple of the identity, for a block that has a residual for each variable.
+  std::function<Jacobian(const Tensor&)> dx;
 };
 
 struct DoglegConfig {

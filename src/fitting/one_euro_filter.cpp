@@ -34,9 +34,9 @@ oneeurofilter_tensor::oneeurofilter_tensor(double t0, Tensor x0, std::optional<T
       dx_prev_(dx0 ? std::move(*dx0) : Tensor(x_prev_.shape())),
       t_prev_(t0) {}
 
-Tensor& oneeurofilter_tensor::filter(double t, const Tensor& x) {
+Tensor oneeurofilter_tensor::filter(double t, const Tensor& x) {
   const double te = t - t_prev_;
-  if (!(te > 0.0)) return x_prev_;
+  if (!(te > 0.0)) return x_prev_.reshaped(x.shape());
   dx_prev_ = exponential_smoothing(smoothing_factor(te, d_cutoff_), (x - x_prev_) / te, dx_prev_);
   const Tensor cutoff = dx_prev_.map([&](double speed) { return min_cutoff_ + beta_ * std::abs(speed); });
   x_prev_ = exponential_smoothing_tensor(smoothing_factor_tensor(te, cutoff), x, x_prev_);

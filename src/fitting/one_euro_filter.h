@@ -37,9 +37,9 @@ class oneeurofilter_tensor {
   oneeurofilter_tensor(double t0, Tensor x0, std::optional<Tensor> dx0 = std::nullopt,
                        double min_cutoff = 1.0, double beta = 0.0, double d_cutoff = 1.0);
 
-  /// `x` has as many elements as the starting value. The result is the filter's own state: writing into it
-  /// moves the filter, and the next call overwrites it.
-  Tensor& filter(double t, const Tensor& x);
+  /// A new tensor of `x`'s shape; `x` has as many elements as the starting value. Unless time has moved on,
+  /// it holds the last value and nothing changes.
+  Tensor filter(double t, const Tensor& x);
 
   static double smoothing_factor(double te, double cutoff) {
     return oneeurofilter::smoothing_factor(te, cutoff);

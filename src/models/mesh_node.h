@@ -13,12 +13,13 @@ class MeshNode : public RenderNode, public AnimationControls {
 
   /// Push the textures first. There is a skeleton only with an `animationpath`. False, with an error line,
   /// when a file does not load.
-  bool CreateResource(const std::string& meshpath, const std::string& materialpath,
-                      const std::optional<std::string>& skeletonPath = std::nullopt,
-                      const std::optional<std::string>& animationpath = std::nullopt, int frames = 0,
-                      engine::SkeletonType aniType = engine::SkeletonType::WithScale,
-                      engine::MemoryUse mu = engine::MemoryUse::MU_STATIC,
-                      const std::optional<OutlineRecord>& outline = std::nullopt);
+  [[nodiscard]] bool CreateResource(const std::string& meshpath, const std::string& materialpath,
+                                    const std::optional<std::string>& skeletonPath = std::nullopt,
+                                    const std::optional<std::string>& animationpath = std::nullopt,
+                                    int frames = 0,
+                                    engine::SkeletonType aniType = engine::SkeletonType::WithScale,
+                                    engine::MemoryUse mu = engine::MemoryUse::MU_STATIC,
+                                    const std::optional<OutlineRecord>& outline = std::nullopt);
 
  protected:
   /// Comes after the materials are pushed.

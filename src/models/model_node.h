@@ -24,14 +24,14 @@ class ModelNode : public TransNode {
   /// Builds the model, once. `defmaterial` replaces the simple material; the animation of the folder
   /// `retarget_rootpath` drives a shared skeleton. False, with an error line, when something does not load;
   /// the meshes from there on are in `nodes` but draw nothing.
-  virtual bool CreateResource(const std::string& rootpath, const Path& defmaterial = {},
-                              engine::MemoryUse memoryuseage = engine::MemoryUse::MU_STATIC,
-                              const Path& retarget_rootpath = {});
+  [[nodiscard]] virtual bool CreateResource(const std::string& rootpath, const Path& defmaterial = {},
+                                            engine::MemoryUse memoryuseage = engine::MemoryUse::MU_STATIC,
+                                            const Path& retarget_rootpath = {});
   /// CreateResource leads to these. They build nothing, and give false, for a file of another version.
-  virtual bool CreateResource2(const std::string& rootpath, const Path& defmaterial,
-                               engine::MemoryUse memoryuseage, const Path& retarget_rootpath);
-  virtual bool CreateResource3(const std::string& rootpath, const Path& defmaterial,
-                               engine::MemoryUse memoryuseage, const Path& retarget_rootpath);
+  [[nodiscard]] virtual bool CreateResource2(const std::string& rootpath, const Path& defmaterial,
+                                             engine::MemoryUse memoryuseage, const Path& retarget_rootpath);
+  [[nodiscard]] virtual bool CreateResource3(const std::string& rootpath, const Path& defmaterial,
+                                             engine::MemoryUse memoryuseage, const Path& retarget_rootpath);
 
   /// Meshes created afterwards keep their streams after the upload.
   void KeepSource(bool iskeepsource) { keepsource = iskeepsource; }

@@ -1,6 +1,7 @@
 #include "models/skeleton_node.h"
 
 #include <stdexcept>
+#include <tuple>
 
 namespace kelsa::dorviknode {
 namespace {
@@ -21,7 +22,7 @@ void SkeletonNode::SetSkeletonAndAnims(const std::string& skeletonpath,
                                        const std::optional<AnimationRecord>& aniInfo) {
   skeleton->PushMetadata(SkeletonFileMetadata{skeletonpath});
   if (aniInfo) skeleton->PushMetadata(keyframesOf(*aniInfo));
-  skeleton->CreateResource();
+  std::ignore = skeleton->CreateResource();
   if (aniInfo) useFrames(aniInfo->framecount);
 }
 
@@ -33,7 +34,7 @@ void SkeletonNode::SetSkeletonAndAnims2(const std::string& skeletonpath,
     skeleton->PushMetadata(KeyframeFileMetadata{skeletonTypeOf(hasScale), animation.name});
     skeleton->SetAnimationInterval(0, animation.framecount - 1);
   }
-  skeleton->CreateResource();
+  std::ignore = skeleton->CreateResource();
   if (!aniInfo.empty())
     useFrames(aniInfo[skeleton->SetDefaultAnimation(originalName).value_or(0)].framecount);
 }

@@ -37,7 +37,7 @@ class Studio : public testing::Test, public World {
  protected:
   Studio() {
     installPostEffects(engine);
-    backdrop_.CreateResource(defiend::blit_material_path);
+    EXPECT_TRUE(backdrop_.CreateResource(defiend::blit_material_path));
     camera.Activate();
     show(testCard());
   }

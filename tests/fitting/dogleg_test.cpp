@@ -68,6 +68,12 @@ ResidualFunction logarithm() {
   return curve([](double x) { return std::log(x); }, [](double x) { return 1 / x; });
 }
 
+/// The same, element by element, with its Jacobian in sparse rows.
+ResidualFunction logarithms() {
+  return {[](Point x) { return x.map([](double each) { return std::log(each); }); },
+          [](Point x) { return Jacobian::diagonal(x.map([](double each) { return 1 / each; })); }};
+}
+
 TEST(Dogleg, FindsKnownMinima) {
   const struct {
     const char* name;
@@ -84,6 +90,7 @@ TEST(Dogleg, FindsKnownMinima) {
       {"an unused variable stays", linear(Tensor::matrix({{2, 0}, {1, 0}}), {4, 2}), {0, 7}, {2, 7}},
       {"rank 1: the nearest", linear(Tensor::matrix({{0.1, 0.3}, {0.7, 2.1}}), {1, 7}), {0, 0}, {1, 3}},
       {"the first step leaves the domain", logarithm(), {10}, {1}},
+      {"sparse rows", logarithms(), {10, 0.5}, {1, 1}},
       {"the first step has no slope",
        curve([](double x) { return x * x - 4; }, [](double x) { return x == 2.5 ? NAN : 2 * x; }),
        {4},
@@ -165,6 +172,11 @@ TEST(Dogleg, ErrorsLeaveThePointAlone) {
       {{{itself, [](Point x) { return Tensor::diagonal(x / 0); }}}, "Jacobian at the start is not finite"},
       {{{itself, ones(1, 2)}}, "expected shape [1 x 1], got [1 x 2]"},
       {{{itself, ones(2, 1)}, {itself, ones(0, 1)}}, "expected shape [1 x 1], got [2 x 1]"},
+      {{{[](Point x) {
+           return concatenate({x, x});
+         },
+         [](Point) { return Jacobian(3); }}},
+       "expected shape [2 x 1], got the number 3"},
       {{{itself, ones(1, 1)}, {fails_later, ones(1, 1)}}, "later"},
   };
   for (const auto& each : cases) {

@@ -111,5 +111,15 @@ TEST(OneEuro, ElementsAreFilteredApartAndStaleTimesChangeNothing) {
   EXPECT_THAT([&] { both.filter(1, Tensor({3})); }, Fails("[3] and [2]"));
 }
 
+TEST(OneEuro, GivesANewTensorOfTheShapeOfX) {
+  oneeurofilter_tensor steady(0, Tensor::vector({0, 0}));
+  const Tensor row = Tensor::matrix({{1, 0}});
+  for (const double t : {1 / (2 * pi), 0.0}) {
+    auto&& shown = steady.filter(t, row);
+    EXPECT_EQ(shown, Tensor::matrix({{0.5, 0}})) << t;
+    shown(1, 1) = 9;  // Only the caller's.
+  }
+}
+
 }  // namespace
 }  // namespace kelsa::fitting

@@ -13,7 +13,7 @@ class LightingTest : public ModelTest {
  protected:
   LightingTest() {
     mesh("wall", plate({{-3, -3}, {3, 3}}));
-    wall.CreateResource(folder + "/wall", "comm:documents/material/simple.material");
+    EXPECT_TRUE(wall.CreateResource(folder + "/wall", "comm:documents/material/simple.material"));
     model.SetLocalPosition(0, 0, 1);
   }
 

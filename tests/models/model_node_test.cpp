@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/physics/rigid_body_component.h"
 #include "framework/nodes/node_utility.h"
 #include "model_fixture.h"
@@ -182,6 +184,41 @@ TEST_F(ModelTest, NamesTheFileAndTheMemberThatIsWrong) {
   world.root.write("cut/config.json", "{\"version\":");
   EXPECT_FALSE(model.CreateResource("root:cut"));
   EXPECT_THAT(world.log.errors.back(), HasSubstr("root:cut/config.json is malformed"));
+}
+
+TEST_F(ModelTest, NamesWhatAFileHoldsThatIsNotRead) {
+  const json config = limbConfig();
+  const std::string path = folder + "/limb.mesh";
+  modelling::writeGltf(limb(), path, modelling::GltfForm::Text);
+  const json whole = json::parse(std::ifstream(path));
+  const auto& primitive = "/meshes/0/primitives/0"_json_pointer;
+  const std::string positions = "/accessors/" + whole.at(primitive)["attributes"]["POSITION"].dump();
+  const json draco = {{"KHR_draco_mesh_compression", {{"bufferView", 0}, {"attributes", {{"POSITION", 0}}}}}};
+  const std::pair<json, const char*> cases[] = {
+      {{{"op", "add"}, {"path", "/extensionsRequired"}, {"value", {"KHR_draco_mesh_compression"}}},
+       "(Draco)"},
+      {{{"op", "add"}, {"path", "/meshes/0/primitives/0/extensions"}, {"value", draco}},
+       "(Draco) meshes, which are not read"},
+      {{{"op", "add"}, {"path", "/meshes/0/primitives/0/mode"}, {"value", 0}},
+       "only points, which are not drawn"},
+      {{{"op", "add"}, {"path", "/meshes/0/primitives/0/mode"}, {"value", 1}},
+       "only lines, which are not drawn"},
+      {{{"op", "add"}, {"path", "/meshes/0/primitives/0/mode"}, {"value", 3}}, "only lines"},
+      {{{"op", "replace"}, {"path", "/animations/0/channels/0/target/path"}, {"value", "weights"}},
+       "its animation moves only morph weights, which are not played"},
+  };
+  for (const auto& [change, complaint] : cases) {
+    json patch = {change};
+    // A compressed primitive that carries no uncompressed copy of its positions.
+    if (change["path"] == "/meshes/0/primitives/0/extensions")
+      patch.push_back({{"op", "remove"}, {"path", positions + "/bufferView"}});
+    world.root.write("model/limb.mesh", whole.patch(patch).dump());
+    world.log.errors.clear();
+    ModelNode node(world.context);
+    EXPECT_FALSE(build(node, config)) << complaint;
+    EXPECT_THAT(world.log.errors,
+                testing::Contains(testing::AllOf(HasSubstr("model/limb.mesh: "), HasSubstr(complaint))));
+  }
 }
 
 TEST_F(ModelTest, AFailedMeshKeepsTheLaterOnesFromLoading) {

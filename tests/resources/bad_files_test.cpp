@@ -11,11 +11,12 @@
 #include "resources/stage.h"
 
 namespace kelsa::test {
-namespace {
 
 void PrintTo(const SampleFile& sample, std::ostream* out) {
   *out << sample.path;
 }
+
+namespace {
 
 struct BadFiles : testing::TestWithParam<SampleFile> {
   /// Whether the sample, with that content, worked without an error.

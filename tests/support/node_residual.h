@@ -20,7 +20,7 @@ inline fitting::ResidualFunction nodeResidual(const fitting::Node& expression, c
   };
   const auto dx = [=](const Tensor& point) {
     move_to(point);
-    return (Jacobian(weight) * expression->D2(variable)).matrix(point.count());
+    return Jacobian(weight) * expression->D2(variable);
   };
   return {fx, dx};
 }

@@ -1,6 +1,7 @@
 #include "apps/ludo/play/painter.h"
 
 #include <cmath>
+#include <tuple>
 
 #include <fmt/core.h>
 
@@ -78,7 +79,7 @@ void Painter::place(const engine::TexturePtr& texture, float pixel_size, const P
   if (quads_used_ == quads_.size()) {
     auto& quad = *quads_.emplace_back(std::make_unique<dorviknode::QuadNode>(context_));
     quad.SetCull(false);
-    quad.CreateResource(kMaterial);
+    std::ignore = quad.CreateResource(kMaterial);
     // The game's layers count from 1 towards the back.
     DrawLayer layer;
     NodeUtils::SetLayer(*quad.render, layer, -static_cast<int>(quads_used_));

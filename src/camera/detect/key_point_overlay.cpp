@@ -1,9 +1,12 @@
 #include "camera/detect/key_point_overlay.h"
 
+#include <tuple>
+
 namespace kelsa {
 
 void createDebugPoints(dorviknode::PointNode& node, int count) {
-  node.CreateResource(count, {0.0F, 1.0F, 0.0F, 1.0F}, "comm:documents/material/pointrender.material");
+  std::ignore =
+      node.CreateResource(count, {0.0F, 1.0F, 0.0F, 1.0F}, "comm:documents/material/pointrender.material");
 }
 
 KeyPointOverlay::KeyPointOverlay(Context& context, const renderqueue& queue, int points_per_face) {

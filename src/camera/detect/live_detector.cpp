@@ -1,5 +1,7 @@
 #include "camera/detect/live_detector.h"
 
+#include <tuple>
+
 #include <fmt/core.h>
 
 namespace kelsa {
@@ -15,7 +17,7 @@ void LiveDetector::startQuad() {
   detect_hand_classify_ = false;
   cnnSegMark = false;
   quad_.emplace(context_);
-  quad_->CreateResource(defiend::blit_material_path);
+  std::ignore = quad_->CreateResource(defiend::blit_material_path);
   services_.queue.Prev(*quad_);
   showTexture(texture_);
 }

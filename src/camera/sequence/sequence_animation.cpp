@@ -1,5 +1,7 @@
 #include "camera/sequence/sequence_animation.h"
 
+#include <tuple>
+
 #include "engine/scene/engine.h"
 
 namespace kelsa {
@@ -15,7 +17,7 @@ SequenceAnimation::SequenceAnimation(Context& context, textureloader& loader, em
       opacity_slot_(
           context.engine.graphics.materials.NewParameterSlot(engine::SlotKind::UNIFORM, "TEXTURE_OPACITY")) {
   quad.SetCull(false);
-  quad.CreateResource(materialpath);
+  std::ignore = quad.CreateResource(materialpath);
   quad.SetParameter(TEXTURE_DIFFUSE, placeholder_);
   quad.SetParameter(opacity_slot_, placeholder_);
 }

@@ -1,5 +1,7 @@
 #include "effects/face/denoise.h"
 
+#include <tuple>
+
 #include "camera/render_queue.h"
 #include "engine/scene/engine.h"
 
@@ -7,7 +9,7 @@ namespace kelsa {
 
 void denoise::Initialize() {
   constexpr int kLayer = 1;
-  node.CreateResource("comm:documents/material/denoise.material", /*flip=*/true);
+  std::ignore = node.CreateResource("comm:documents/material/denoise.material", /*flip=*/true);
   node.SetShow(true);
   node.SetCull(false);
   queue_.Queue(kLayer, node);

@@ -1,6 +1,7 @@
 #include "effects/face/facelifting.h"
 
 #include <cmath>
+#include <tuple>
 
 #include <fmt/core.h>
 
@@ -33,7 +34,8 @@ const LandmarkGroup kQuadGroups[] = {
 void facelifting::Initialize() {
   for (const std::string_view name : kSlots) uniformSlot(name);
   // A macro rather than a uniform, so that the grid's pixels do not pay for the quad's code.
-  CreateResourceByMaterialBuffer(fmt::format("#MACRO PLAIN_QUAD 1\n#INCLUDE \"{}\"\n", kReshapeMaterial));
+  std::ignore =
+      CreateResourceByMaterialBuffer(fmt::format("#MACRO PLAIN_QUAD 1\n#INCLUDE \"{}\"\n", kReshapeMaterial));
   SetShow(true);
   SetCull(false);
   queue_.Before(*this);

@@ -43,7 +43,7 @@ class RenderObjectEntity {
   void PushMetadata(RenderObjectTextureMetadata texture);
 
   /// False, with an error line, when something pushed does not load; the object then stays as it was.
-  bool CreateResource();
+  [[nodiscard]] bool CreateResource();
   void discardPushed() { pushed_ = {}; }
 
   /// Either type is served by loading at once: the result of CreateResource depends on it.

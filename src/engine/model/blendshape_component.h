@@ -14,7 +14,7 @@ class BlendshapeComponent : public Component {
   void PushMetadata(std::string target_path) { targets_.push_back({std::move(target_path)}); }
 
   /// False, with an error line, when a target does not load or does not fit a mesh that is there already.
-  bool CreateResource();
+  [[nodiscard]] bool CreateResource();
 
   /// One for each target in the order pushed; missing ones are 0.
   void SetWeights(std::span<const float> weights) { weights_.assign(weights.begin(), weights.end()); }

@@ -12,6 +12,9 @@ namespace {
 
 using namespace gltf_data;
 
+constexpr char kDraco[] = "KHR_draco_mesh_compression";
+constexpr char kNoDraco[] = "holds compressed (Draco) meshes, which are not read";
+
 JointPose poseOf(const tinygltf::Node& node) {
   const auto vector = [](const std::vector<double>& numbers) {
     return Vec3(numbers[0], numbers[1], numbers[2]);
@@ -58,12 +61,17 @@ class Reader {
   explicit Reader(const Gltf& gltf) : gltf_(gltf), joint_of_(gltf.nodes.size(), -1) {}
 
   ModelFile run() && {
+    require(std::ranges::find(gltf_.extensionsRequired, kDraco) == gltf_.extensionsRequired.end(), kNoDraco);
     readJoints();
     rest_ = restMatrices(file_.joints);
     for (const int node : nodesOfScene()) {
       if (gltf_.nodes[node].mesh == -1) continue;
       for (const auto& primitive : item(gltf_.meshes, gltf_.nodes[node].mesh, "mesh").primitives) {
-        if (primitive.mode >= TINYGLTF_MODE_TRIANGLES) readPrimitive(node, primitive);
+        if (primitive.mode >= TINYGLTF_MODE_TRIANGLES) {
+          readPrimitive(node, primitive);
+        } else {
+          (primitive.mode == TINYGLTF_MODE_POINTS ? file_.has_points : file_.has_lines) = true;
+        }
       }
     }
     if (!gltf_.animations.empty()) {
@@ -125,6 +133,10 @@ class Reader {
 
   [[nodiscard]] std::vector<MeshVertex> readVertices(const tinygltf::Primitive& primitive) const {
     require(primitive.attributes.contains("POSITION"), "a primitive has no POSITION");
+    // Without the extension required, the file may carry the mesh uncompressed as well.
+    require(!primitive.extensions.contains(kDraco) ||
+                item(gltf_.accessors, primitive.attributes.at("POSITION"), "accessor").bufferView >= 0,
+            kNoDraco);
     const auto positions = readAccessor<Vec3>(gltf_, primitive.attributes.at("POSITION"));
     const auto normals = attribute<Vec3>(primitive, "NORMAL", positions.size());
     const auto uvs = attribute<Vec2>(primitive, "TEXCOORD_0", positions.size());
@@ -211,6 +223,7 @@ class Reader {
     using enum JointTrack::Property;
     using enum JointTrack::Curve;
     const std::string& path = channel.target_path;
+    if (path == "weights") file_.animates_weights = true;
     if (channel.target_node < 0 || (path != "translation" && path != "rotation" && path != "scale")) return;
     const auto& sampler = item(animation.samplers, channel.sampler, "sampler");
     JointTrack track{item(joint_of_, channel.target_node, "animated node"),

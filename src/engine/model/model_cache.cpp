@@ -1,5 +1,7 @@
 #include "engine/model/model_cache.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/cache.h"
 #include "engine/core/resource_error.h"
 
@@ -18,7 +20,12 @@ ModelFilePtr ModelCache::load(const std::string& path) {
 ModelFilePtr ModelCache::loadMesh(const std::string& path) {
   ModelFilePtr file = load(path);
   if (!file || !file->indices.empty()) return file;
-  engine_.log.ERROR(path + ": has no triangles");
+  const char* instead = file->has_points && file->has_lines ? "points and lines"
+                        : file->has_points                  ? "points"
+                        : file->has_lines                   ? "lines"
+                                                            : nullptr;
+  engine_.log.ERROR(path + ": has no triangles" +
+                    (instead ? fmt::format(", only {}, which are not drawn", instead) : ""));
   return nullptr;
 }
 

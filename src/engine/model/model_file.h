@@ -69,6 +69,11 @@ struct ModelFile {
 
   std::vector<JointData> joints;
   std::vector<JointTrack> tracks;  ///< Of the first animation.
+
+  /// What was left out, so that a file that then lacks what it is read for can say why.
+  bool has_points = false;  ///< Only triangles are drawn.
+  bool has_lines = false;
+  bool animates_weights = false;  ///< The first animation moves morph weights, which are not played.
 };
 
 /// From each joint at rest to the frame of the whole skeleton.

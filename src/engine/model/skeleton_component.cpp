@@ -34,11 +34,13 @@ std::shared_ptr<Rig> SkeletonComponent::loadRig(const SkeletonFileMetadata& skel
 
 std::optional<AnimationClip> SkeletonComponent::loadClip(const KeyframeFileMetadata& animation,
                                                          const Rig& rig) const {
-  auto file = engine_.subsystem<ModelCache>().load(animation.path);
+  const auto file = engine_.subsystem<ModelCache>().load(animation.path);
   if (!file) return std::nullopt;
-  AnimationClip clip(std::move(file), animation.type, rig);
+  AnimationClip clip(file, animation.type, rig);
   if (!clip.empty()) return clip;
-  engine_.log.ERROR(animation.path + ": has no key frames for any joint of its skeleton");
+  engine_.log.ERROR(animation.path + (file->tracks.empty() && file->animates_weights
+                                          ? ": its animation moves only morph weights, which are not played"
+                                          : ": has no key frames for any joint of its skeleton"));
   return std::nullopt;
 }
 

@@ -33,7 +33,7 @@ class SkeletonComponent : public Component {
 
   /// Stands the joints in the first frame of the first animation. False, with an error line, when a file does
   /// not load or does not fit the skeleton.
-  bool CreateResource();
+  [[nodiscard]] bool CreateResource();
 
   /// Before CreateResource it is for the animation pushed last, afterwards for the current one.
   void SetAnimationInterval(int from, int to);

@@ -17,7 +17,7 @@ class ParticleComponent : public Component {
 
   /// Loads what was pushed to the render component. False, with an error line, when something does not load
   /// or a pass reads what the emitter does not supply. There must be an emitter.
-  bool CreateResource();
+  [[nodiscard]] bool CreateResource();
 
  private:
   void sendToRender();

@@ -17,7 +17,7 @@ class PostEffectEntity {
 
   /// Loads the module through the engine's `load_post_effect` and initialises it. False, with an error line,
   /// when there is no such module, it throws, or one of its materials is broken.
-  bool CreateResource(const std::string& path);
+  [[nodiscard]] bool CreateResource(const std::string& path);
 
   void SetQueue(int queue) { queue_ = queue; }
   [[nodiscard]] int queue() const { return queue_; }

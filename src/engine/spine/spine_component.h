@@ -26,7 +26,7 @@ class SpineComponent : public Component {
 
   /// Loads the pushed files, and the material pushed to the render component. All components of the same
   /// files share what was read. False, with an error line, when something does not load.
-  bool CreateResource();
+  [[nodiscard]] bool CreateResource();
 
   /// An unknown animation is logged and ends at once.
   void PushAnimation(std::string_view name, bool loop, float delay);

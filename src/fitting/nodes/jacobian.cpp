@@ -1,6 +1,7 @@
 #include "fitting/nodes/jacobian.h"
 
 #include <Eigen/SparseCore>
+#include <fmt/core.h>
 
 #include "fitting/tensor/eigen_view.h"
 #include "fitting/tensor/linear_algebra.h"
@@ -62,6 +63,33 @@ void Jacobian::scale(double factor) {
     asVector(*dense) *= factor;
   } else {
     for (double& value : std::get<SparseRows>(form_).entry_values_) value *= factor;
+  }
+}
+
+void Jacobian::addNormalEquations(const Tensor& residuals, Tensor& gram, Tensor& gradient,
+                                  std::string_view who) const {
+  const int rows = residuals.count();
+  const int columns = gradient.count();
+  gram.shape().require({columns, columns}, who);
+  auto lower = asMatrix(gram);
+  if (isNumber()) {
+    if (rows != columns) {
+      throw Error(
+          fmt::format("{}: expected shape [{} x {}], got the number {}", who, rows, columns, number()));
+    }
+    lower.diagonal().array() += number() * number();
+    asVector(gradient) += number() * asVector(residuals);
+    return;
+  }
+  shape().require({rows, columns}, who);
+  if (const auto* dense = std::get_if<Tensor>(&form_)) {
+    if (dense->count() == 0) return;
+    lower.selfadjointView<Eigen::Lower>().rankUpdate(asMatrix(*dense).transpose());
+    asVector(gradient).noalias() += asMatrix(*dense).transpose() * asVector(residuals);
+  } else {
+    const auto sparse = view(std::get<SparseRows>(form_));
+    lower += sparse.transpose() * sparse;
+    asVector(gradient).noalias() += sparse.transpose() * asVector(residuals);
   }
 }
 

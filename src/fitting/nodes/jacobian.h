@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -53,6 +54,12 @@ class Jacobian {
 
   /// The matrix in either case: a number is spread over a diagonal of this many variables.
   [[nodiscard]] Tensor matrix(int variables) const;
+
+  /// For the normal equations of a least-squares step: adds Jᵀ·J to the lower triangle of the square `gram`
+  /// and Jᵀ·r to `gradient`, without forming a number's identity. Throws, naming `who`, unless J has a row
+  /// per number of `residuals` and a column per number of `gradient`.
+  void addNormalEquations(const Tensor& residuals, Tensor& gram, Tensor& gradient,
+                          std::string_view who) const;
 
   friend Jacobian operator*(Jacobian left, Jacobian right);
 

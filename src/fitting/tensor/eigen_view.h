@@ -45,12 +45,17 @@ inline void requireSquare(const Tensor& matrix, std::string_view who) {
   matrix.shape().require({matrix.rows(), matrix.rows()}, who);
 }
 
-/// The x of a·x = b as zeros: a vector for a vector b, a matrix for a matrix.
-inline Tensor zeroSolution(const Tensor& a, const Tensor& b, std::string_view who) {
+/// The shape of the x of a·x = b: a vector for a vector b, a matrix for a matrix.
+inline Shape solutionShape(const Tensor& a, const Tensor& b, std::string_view who) {
   if (a.rank() != 2 || b.rank() < 1 || b.rank() > 2 || a.rows() != b.rows()) {
     throwMisfit(who, a.shape(), b.shape());
   }
-  return Tensor(b.shape().resized(1, a.columns()));
+  return b.shape().resized(1, a.columns());
+}
+
+/// That x as zeros.
+inline Tensor zeroSolution(const Tensor& a, const Tensor& b, std::string_view who) {
+  return Tensor(solutionShape(a, b, who));
 }
 
 }  // namespace kelsa::fitting

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "fitting/tensor/tensor.h"
@@ -15,6 +16,9 @@ Tensor transposeTimes(const Tensor& a, const Tensor& v);
 /// aᵀ·a, in half the work of a general product.
 Tensor gram(const Tensor& a);
 
+/// Copies the lower triangle of a square matrix onto its upper one.
+void mirrorLowerTriangle(Tensor& matrix);
+
 /// These three see tensors of any shape as their flattened elements.
 double dot(const Tensor& a, const Tensor& b);
 Tensor outer(const Tensor& a, const Tensor& b);
@@ -26,6 +30,23 @@ Tensor kron(const Tensor& a, const Tensor& b);
 /// Solves a·x = b by LU with partial pivoting; b is a vector or a matrix. Gives nothing when a is singular,
 /// that is, when a pivot is no larger than the rounding errors that went into it.
 std::optional<Tensor> solveLu(const Tensor& a, const Tensor& b);
+
+/// `solveLu` again and again at one size: once warm, it allocates nothing.
+class LuSolver {
+ public:
+  LuSolver();
+  ~LuSolver();
+  LuSolver(const LuSolver&) = delete;
+  LuSolver& operator=(const LuSolver&) = delete;
+
+  /// Writes the solution into `x`, in the numbers it has when its shape is right. False where `solveLu` gives
+  /// nothing; `x` then holds no solution.
+  bool solve(const Tensor& a, const Tensor& b, Tensor& x);
+
+ private:
+  struct Factors;
+  std::unique_ptr<Factors> factors_;
+};
 
 /// Throws for a singular matrix.
 Tensor inverse(const Tensor& matrix);

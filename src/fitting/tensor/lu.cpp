@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include <Eigen/LU>
 
@@ -24,16 +25,33 @@ bool hasLostPivot(const Eigen::MatrixXd& lu) {
 
 }  // namespace
 
-std::optional<Tensor> solveLu(const Tensor& a, const Tensor& b) {
+struct LuSolver::Factors {
+  Eigen::PartialPivLU<Eigen::MatrixXd> lu;
+  Eigen::VectorXd side;
+  Eigen::VectorXd solution;
+};
+
+LuSolver::LuSolver() : factors_(std::make_unique<Factors>()) {}
+LuSolver::~LuSolver() = default;
+
+bool LuSolver::solve(const Tensor& a, const Tensor& b, Tensor& x) {
   requireSquare(a, "LU solve");
-  Tensor x = zeroSolution(a, b, "LU solve");
-  if (x.count() == 0) return x;
-  const Eigen::PartialPivLU<Eigen::MatrixXd> lu(asMatrix(a));
-  if (hasLostPivot(lu.matrixLU())) return std::nullopt;
+  const Shape shape = solutionShape(a, b, "LU solve");
+  if (x.shape() != shape) x = Tensor(shape);
+  if (x.count() == 0) return true;
+  factors_->lu.compute(asMatrix(a));
+  if (hasLostPivot(factors_->lu.matrixLU())) return false;
   for (Eigen::Index column = 0; column < asMatrix(b).cols(); ++column) {
-    const Eigen::VectorXd side = asMatrix(b).col(column);
-    asMatrix(x).col(column) = Eigen::VectorXd(lu.solve(side));
+    factors_->side = asMatrix(b).col(column);
+    factors_->solution = factors_->lu.solve(factors_->side);
+    asMatrix(x).col(column) = factors_->solution;
   }
+  return true;
+}
+
+std::optional<Tensor> solveLu(const Tensor& a, const Tensor& b) {
+  Tensor x;
+  if (!LuSolver().solve(a, b, x)) return std::nullopt;
   return x;
 }
 

@@ -29,10 +29,15 @@ Tensor gram(const Tensor& a) {
   a.shape().require({kAny, kAny}, "gram");
   Tensor product({a.columns(), a.columns()});
   if (a.count() == 0) return product;
-  auto matrix = asMatrix(product);
-  matrix.selfadjointView<Eigen::Lower>().rankUpdate(asMatrix(a).transpose());
-  matrix.triangularView<Eigen::StrictlyUpper>() = matrix.transpose();
+  asMatrix(product).selfadjointView<Eigen::Lower>().rankUpdate(asMatrix(a).transpose());
+  mirrorLowerTriangle(product);
   return product;
+}
+
+void mirrorLowerTriangle(Tensor& matrix) {
+  requireSquare(matrix, "mirrorLowerTriangle");
+  auto view = asMatrix(matrix);
+  view.triangularView<Eigen::StrictlyUpper>() = view.transpose();
 }
 
 double dot(const Tensor& a, const Tensor& b) {

@@ -12,7 +12,8 @@ class CircleNode : public RenderNode {
 
   /// The rim lies around the node's origin: `centeroffset` moves only the hub. False, with an error line, for
   /// a `pointcount` outside 1 to 65535.
-  bool CreateResource(Vec2 centeroffset, float radius, int pointcount, const std::string& material);
+  [[nodiscard]] bool CreateResource(Vec2 centeroffset, float radius, int pointcount,
+                                    const std::string& material);
 
  private:
   engine::Slot radius_slot_;

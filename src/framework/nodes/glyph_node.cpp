@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 namespace kelsa::dorviknode {
 
@@ -57,7 +58,7 @@ engine::MaterialEntity& GlyphNode::addPass(const std::string& material, Vec4 out
 void GlyphNode::createMesh(GlyphMesh mesh, engine::TexturePtr texture) {
   render->PushMetadata(engine::RenderObjectMeshMetadate{engine::RenderMode::RM_TRIANGLES,
                                                         std::move(mesh.vertices), std::move(mesh.indices)});
-  render->CreateResource();
+  std::ignore = render->CreateResource();
   SetParameter(TEXTURE_DIFFUSE, std::move(texture));
   scale = Vec3(1.0F);
 }

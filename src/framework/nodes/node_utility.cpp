@@ -1,6 +1,7 @@
 #include "framework/nodes/node_utility.h"
 
 #include <stdexcept>
+#include <tuple>
 
 #include <fmt/core.h>
 
@@ -52,7 +53,7 @@ BareNode createNode(Context& context, std::optional<RenderObjectMeshMetadate> me
   bare.render->PushMetadata(PathMetadata{material});
   if (!mesh) return bare;
   bare.render->PushMetadata(std::move(*mesh));
-  bare.render->CreateResource();
+  std::ignore = bare.render->CreateResource();
   return bare;
 }
 

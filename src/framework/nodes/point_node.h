@@ -11,7 +11,7 @@ class PointNode : public RenderNode {
  public:
   explicit PointNode(Context& context);
 
-  bool CreateResource(std::size_t count, Vec4 color, const std::string& material);
+  [[nodiscard]] bool CreateResource(std::size_t count, Vec4 color, const std::string& material);
 
   /// Moves the first points. Throws std::out_of_range, changing nothing, for more than were created.
   void Update(std::span<const Vec2> points);

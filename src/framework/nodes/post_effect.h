@@ -30,7 +30,7 @@ class PostEffect {
   [[nodiscard]] const std::shared_ptr<engine::PostEffectEntity>& GetPostEffect() const { return post; }
 
   /// Loads the module; the setters of an earlier one go.
-  bool CreateResource(const std::string& scriptpath);
+  [[nodiscard]] bool CreateResource(const std::string& scriptpath);
 
   /// Makes the setter of that name, after CreateResource. It sets the slot on the render object made from
   /// `materialPath`; without a path on the first render object that has the slot, or else the module's field.

@@ -10,14 +10,15 @@ class QuadNode : public RenderNode {
  public:
   using RenderNode::RenderNode;
 
-  bool CreateResource(const std::string& materialPath, bool flip = false, bool flat = false);
+  [[nodiscard]] bool CreateResource(const std::string& materialPath, bool flip = false, bool flat = false);
 
   /// The square as a grid of cells; see NodeUtility::Tesslate.
-  bool CreateResourceSplited(const std::string& materialPath, bool flip, bool flat, int splitw, int splith);
+  [[nodiscard]] bool CreateResourceSplited(const std::string& materialPath, bool flip, bool flat, int splitw,
+                                           int splith);
 
   /// With the material's text in place of its path.
-  bool CreateResourceByMaterialBuffer(const std::string& material_buffer, bool flip = false,
-                                      bool flat = false);
+  [[nodiscard]] bool CreateResourceByMaterialBuffer(const std::string& material_buffer, bool flip = false,
+                                                    bool flat = false);
 
  private:
   bool create(engine::RenderObjectMaterialMetadata material, bool flip, bool flat);

@@ -19,9 +19,9 @@ class RenderNode : public TransNode {
 
   /// The vertices may be changed later. False, with an error line from the engine, when something does not
   /// load.
-  bool CreateResource(const std::string& materialPath, engine::RenderMode renderMode,
-                      engine::VertexStream vertexStream,
-                      std::optional<engine::IndicesStream> indexStream = std::nullopt);
+  [[nodiscard]] bool CreateResource(const std::string& materialPath, engine::RenderMode renderMode,
+                                    engine::VertexStream vertexStream,
+                                    std::optional<engine::IndicesStream> indexStream = std::nullopt);
 
   void SetJobType(engine::JobType type) { render->SetJobType(type); }
 

@@ -15,7 +15,7 @@ class SpineNode : public TransNode {
   explicit SpineNode(Context& context);
 
   /// False, with an error line from the engine, when something does not load.
-  bool CreateResource(std::string_view atlas, std::string_view skel, std::string_view material);
+  [[nodiscard]] bool CreateResource(std::string_view atlas, std::string_view skel, std::string_view material);
 
   /// `delay` is in seconds.
   void PushAnimation(std::string_view name, bool loop, float delay) {

@@ -19,8 +19,8 @@ class BaseImageNode : public dorviknode::QuadNode {
   explicit BaseImageNode(Context& context);
 
   /// May be called again for another image. The material gets the image with premultiplied alpha.
-  bool CreateResource(const std::string& path, bool flip = false,
-                      const std::optional<std::string>& material = {});
+  [[nodiscard]] bool CreateResource(const std::string& path, bool flip = false,
+                                    const std::optional<std::string>& material = {});
 
   /// A factor on the image's size; the caller includes the global scale.
   void SetLocalScale(float s) { SetLocalScale(Vec3(s)); }

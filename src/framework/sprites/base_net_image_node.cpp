@@ -1,5 +1,7 @@
 #include "framework/sprites/base_net_image_node.h"
 
+#include <tuple>
+
 #include "framework/app_invoker.h"
 #include "framework/utility.h"
 
@@ -15,11 +17,11 @@ void BaseNetImageNode::CreateResource(const std::string& defaultimg, const std::
   const std::vector<std::string> key = {defaultimg, url, numberText(size), numberText(radius)};
   HostPicture& picture = picture_.emplace(context_, "avatar", key);
   if (picture.exists()) {
-    image->CreateResource(picture.path());
+    std::ignore = image->CreateResource(picture.path());
     return;
   }
   // Before the task is sent, since a host may answer inside the send.
-  if (!defaultimg.empty()) image->CreateResource(defaultimg);
+  if (!defaultimg.empty()) std::ignore = image->CreateResource(defaultimg);
   const std::weak_ptr parent = rootnode ? rootnode->node : nullptr;
   const int opid =
       picture.await([this, path = picture.path(), parent] { showDownload(path, parent.lock().get()); });

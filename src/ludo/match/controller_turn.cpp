@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/core.h"
+#include "engine/core/invariant.h"
 #include "ludo/match/controller.h"
 #include "ludo/rules/env_setup.h"
 
@@ -102,11 +103,12 @@ void Controller::win(BaseGamer& gamer) {
 
 void Controller::moveToNextGamer(BaseGamer& gamer) {
   if (isGameOver()) return drawer_.noticeGameFinish();
-  // Two seats at least are still playing, so there is a next one.
   current_gamer_id = EnvSetup::moveToNext(this, gamer.player.player_id);
+  BaseGamer* const next = findGamer(current_gamer_id);
+  invariant(next != nullptr, "Two seats at least are still playing, so there is a next one.");
   gamer.myTurnFinish();
   ruler.reportRoundFinish(&gamer.player);
-  findGamer(current_gamer_id)->myTurn();
+  next->myTurn();
   drawer_.noticePlayerEndTurn();
 }
 

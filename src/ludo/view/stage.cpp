@@ -1,6 +1,7 @@
 #include "ludo/view/stage.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/scene/engine.h"
 #include "framework/context.h"
@@ -27,7 +28,7 @@ ScreenPos Stage::toScreen(Vec2 point) const {
 std::unique_ptr<BaseImageNode> Stage::sprite(std::string_view image, std::optional<ludolayer> layer,
                                              Vec2 position) const {
   auto node = std::make_unique<BaseImageNode>(*context_);
-  node->CreateResource(std::string(image));
+  std::ignore = node->CreateResource(std::string(image));
   node->SetShow(false);
   node->SetLocalPosition(Vec3(position, 0));
   if (layer) node->SetLayer(static_cast<int>(*layer));
@@ -36,7 +37,7 @@ std::unique_ptr<BaseImageNode> Stage::sprite(std::string_view image, std::option
 
 std::unique_ptr<BaseImageNode> Stage::backdrop(std::string_view image, ludolayer layer) const {
   auto node = std::make_unique<BaseImageNode>(*context_);
-  node->CreateResource(std::string(image), false, std::string(LudoDefined::backdrop_material));
+  std::ignore = node->CreateResource(std::string(image), false, std::string(LudoDefined::backdrop_material));
   node->SetShow(false);
   node->SetLayer(static_cast<int>(layer));
   return node;
@@ -45,7 +46,7 @@ std::unique_ptr<BaseImageNode> Stage::backdrop(std::string_view image, ludolayer
 std::unique_ptr<BaseSpineNode> Stage::skeleton(const SpineResource& resource, ludolayer layer,
                                                Vec2 position) const {
   auto node = std::make_unique<BaseSpineNode>(*context_);
-  node->CreateResource(resource.atlas, resource.skel, resource.material);
+  std::ignore = node->CreateResource(resource.atlas, resource.skel, resource.material);
   node->SetShow(false);
   node->SetLocalPosition(Vec3(position, 0));
   node->SetLayer(static_cast<int>(layer));

@@ -25,7 +25,7 @@ class ParticleNode : public RenderNode, public ModifierOperations {
 
   /// False, with an error line that names the file. A description that cannot be read changes nothing; after
   /// any other failure the node has no emitter.
-  bool CreateResource(const std::string& config);
+  [[nodiscard]] bool CreateResource(const std::string& config);
 
   /// "GPU", or any other word for a CPU emitter. An earlier emitter goes, and its passes with it.
   void CreateEmitter(std::string_view emitterType);

@@ -15,13 +15,13 @@ class charaModelToonNode : public ModelNode {
   void SetMatUse(toondefined::MeshTable table) { matuse = std::move(table); }
 
   /// A toon model is never retargeted.
-  bool CreateResource(const std::string& rootpath, const Path& defmaterial = {},
-                      engine::MemoryUse memoryuseage = engine::MemoryUse::MU_STATIC,
-                      const Path& /*retarget_rootpath*/ = {}) override {
+  [[nodiscard]] bool CreateResource(const std::string& rootpath, const Path& defmaterial = {},
+                                    engine::MemoryUse memoryuseage = engine::MemoryUse::MU_STATIC,
+                                    const Path& /*retarget_rootpath*/ = {}) override {
     return ModelNode::CreateResource(rootpath, defmaterial, memoryuseage);
   }
-  bool CreateResource2(const std::string& rootpath, const Path& defmaterial, engine::MemoryUse memoryuseage,
-                       const Path& retarget_rootpath) override;
+  [[nodiscard]] bool CreateResource2(const std::string& rootpath, const Path& defmaterial,
+                                     engine::MemoryUse memoryuseage, const Path& retarget_rootpath) override;
 
   /// Clamped to the border, without mipmaps. Null, with an error line, for a bad file.
   [[nodiscard]] engine::TexturePtr CreateTex(const std::string& strpath) const;

@@ -16,11 +16,12 @@ class MeshNodeToon : public MeshNode {
   void SetToonShader(const std::string& toonname);
 
   /// With the kind String the material is the toon type's, or without one `materialpath` is its text.
-  bool CreateResource(const std::string& meshpath, const std::string& materialpath,
-                      const std::optional<std::string>& skeletonPath = std::nullopt,
-                      const std::optional<std::string>& animationpath = std::nullopt, int frames = 0,
-                      engine::SkeletonType aniType = engine::SkeletonType::WithScale,
-                      engine::MemoryUse mu = engine::MemoryUse::MU_STATIC);
+  [[nodiscard]] bool CreateResource(const std::string& meshpath, const std::string& materialpath,
+                                    const std::optional<std::string>& skeletonPath = std::nullopt,
+                                    const std::optional<std::string>& animationpath = std::nullopt,
+                                    int frames = 0,
+                                    engine::SkeletonType aniType = engine::SkeletonType::WithScale,
+                                    engine::MemoryUse mu = engine::MemoryUse::MU_STATIC);
 
   toondefined::matsrcType matSrcType = toondefined::matsrcType::File;
   std::optional<toonshader> toon;

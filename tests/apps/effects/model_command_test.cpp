@@ -3,6 +3,9 @@
 #include <sstream>
 
 #include "apps/effects/command_log.h"
+#include "models/kit/model_writer.h"
+#include "models/kit/pictures.h"
+#include "models/kit/shapes.h"
 #include "support/captured_log.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
@@ -42,6 +45,25 @@ TEST_F(ModelCommandTest, DrawsTheToonFigure) {
 
 TEST_F(ModelCommandTest, DrawsTheUrn) {
   EXPECT_GT(colored({.folder = "docs:models/urn"}), 40'000);
+}
+
+TEST_F(ModelCommandTest, LeavesAMarginRoundTheModel) {
+  // A plate fills its box, so its corners are the box's.
+  engine::ModelFile plate;
+  modelling::addShape(plate, [](Vec2 at) { return Vec3(2 * at.x - 1, 1 - 2 * at.y, 0); }, {1, 1});
+  modelling::writeGltf(plate, folder.path() / "plate/plate.mesh");
+  modelling::writePicture(solidImage({2, 2}, {230, 40, 30, 255}), folder.path() / "plate/red.png");
+  modelling::writeConfig(
+      {{"version", 2}, {"meshes", {modelling::meshRecord("plate.mesh", plate, "red.png")}}},
+      folder.path() / "plate");
+
+  EXPECT_GT(colored({.folder = folder.path() / "plate"}), 40'000);
+  CapturedLog log;
+  const auto picture = engine::readImage(engine::FileSystem(log, {}), output);
+  const Rect drawn = boundsOfPixels(picture, [](Rgba color) { return std::abs(color[0] - color[2]) > 60; });
+  constexpr float kLeast = 20;
+  EXPECT_GE(std::min(drawn.min.x, drawn.min.y), kLeast);
+  EXPECT_LE(std::max(drawn.max.x, drawn.max.y), static_cast<float>(picture.size.x) - kLeast);
 }
 
 TEST_F(ModelCommandTest, FailsWithOneLineAndNoPicture) {

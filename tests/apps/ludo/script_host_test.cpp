@@ -137,7 +137,7 @@ TEST_F(ScriptHostTest, AScreenshotShowsTheSceneUprightAtTheCurrentSize) {
   struct Scene : RenderControllerBase {
     explicit Scene(Context& context) : sprite(context) {}
     void OnWindowCreated() override {
-      sprite.CreateResource("root:white.png");
+      EXPECT_TRUE(sprite.CreateResource("root:white.png"));
       sprite.SetLocalPosition(Vec3(-10, 10, 0));
     }
     BaseImageNode sprite;

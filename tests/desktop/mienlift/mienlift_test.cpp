@@ -93,7 +93,7 @@ TEST_F(Postures, AFaceThatFitsNoHeadGetsTheDefault) {
 struct Mienlift : testing::Test, CameraWorld {
   Mienlift() {
     installPostEffects(world.engine);
-    backdrop.CreateResource(defiend::blit_material_path);
+    EXPECT_TRUE(backdrop.CreateResource(defiend::blit_material_path));
     backdrop.SetParameter(engine::ShaderEntity::TEXTURE_DIFFUSE,
                           world.engine.graphics.loadTexture({"docs:samples/lighthouse.png"}));
     services.queue.Prev(backdrop);

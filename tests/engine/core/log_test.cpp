@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/guarded.h"
+#include "engine/core/invariant.h"
 #include "support/captured_log.h"
 
 namespace kelsa {
@@ -33,6 +35,13 @@ TEST(Log, StandardErrorTellsWarningsAndErrorsApart) {
   log.WARNING("slow");
   log.ERROR("gone");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "ready\nwarning: slow\nerror: gone\n");
+}
+
+TEST(Log, ABrokenInvariantIsLoggedByTheGuardWithItsSentence) {
+  test::CapturedLog log;
+  runGuarded(log, "Update", [] { invariant(true, "never seen"); });
+  runGuarded(log, "Update", [] { invariant(false, "There is a next seat."); });
+  EXPECT_THAT(log.errors, testing::ElementsAre("Update failed: There is a next seat."));
 }
 
 }  // namespace

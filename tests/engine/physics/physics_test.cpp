@@ -32,7 +32,7 @@ TEST_F(PhysicsTest, EachShapeComesToRestOnAFloorAtItsScaledSize) {
   for (const auto& [shape, floor_shape] :
        {std::pair{CST_BOX, CST_BOX}, {CST_SPHERE, CST_MESH}, {CST_MESH, CST_BOX}}) {
     QuadNode floor(world.context);
-    floor.CreateResource(kMaterial, false, true);
+    EXPECT_TRUE(floor.CreateResource(kMaterial, false, true));
     floor.RigidBodyComponent(floor_shape, 0);
     floor.SetLocalScale(Vec3(5));
     floor.SetLocalPosition(0, -1, 0);

@@ -254,8 +254,8 @@ TEST_F(AnimationTest, ALandingLeavesAPuffForAMoment) {
 TEST_F(AnimationTest, TheResourcesThatTheBoardDoesNotUseLoadToo) {
   const Picture before(*this);
   BaseImageNode shadow(context);
-  shadow.CreateResource(std::string(LudoDefined::props.diceagain), false,
-                        std::string(LudoDefined::shadowmatrial));
+  EXPECT_TRUE(shadow.CreateResource(std::string(LudoDefined::props.diceagain), false,
+                                    std::string(LudoDefined::shadowmatrial)));
   shadow.SetLocalPosition(Vec3(-192, 48, 0));
   EXPECT_NEAR(Picture(*this).at({-192, 48}).r, before.at({-192, 48}).r * 0.6, 2);
 
