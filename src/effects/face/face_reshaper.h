@@ -10,7 +10,7 @@ namespace kelsa {
 /// The one material of both ways to reshape faces; docs/face.md lists what it reads.
 inline constexpr char kReshapeMaterial[] = "comm:documents/material/biggereyes.material";
 
-/// Key points that the material takes as one array, face after face.
+/// Relative key points that the material takes as one array, face after face.
 struct LandmarkGroup {
   std::string_view uniform;
   std::vector<int> ids;
