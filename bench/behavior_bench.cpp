@@ -21,14 +21,13 @@ std::string addBranch(json& nodes) {
     nodes[key] = std::move(node);
     return key;
   };
-  const std::string inverter = add("Inverter", {{"child", add("Failer")}});
-  const std::string limiter =
-      add("Limiter", {{"properties", {{"maxLoop", -1}}}, {"child", add("Succeeder")}});
+  const std::string inverter = add("Inverter", {{"child", add("Succeeder")}});
+  const std::string limiter = add("Limiter", {{"properties", {{"maxLoop", -1}}}, {"child", add("Failer")}});
   const std::string max_time =
-      add("MaxTime", {{"properties", {{"maxTime", 1000}}}, {"child", add("Failer")}});
+      add("MaxTime", {{"properties", {{"maxTime", 1000}}}, {"child", add("Succeeder")}});
   const std::string repeater = add("Repeater", {{"child", add("Error")}});
-  const std::string priority = add("MemPriority", {{"children", json::array({max_time, repeater})}});
-  return add("MemSequence", {{"children", {inverter, limiter, priority}}});
+  const std::string priority = add("MemPriority", {{"children", json::array({inverter, repeater})}});
+  return add("MemSequence", {{"children", {limiter, max_time, priority}}});
 }
 
 void tickTree(benchmark::State& state) {

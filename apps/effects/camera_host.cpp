@@ -36,7 +36,8 @@ CameraHost::CameraHost(CommandLog& log, OffscreenSettings settings, const std::s
 
 OffscreenSettings CameraHost::withEntry(CommandLog& log, OffscreenSettings settings) {
   settings.load_bundle = [this, &log](Context& context) {
-    auto entry = std::make_unique<denoise_test>(context, effectLibraries());
+    auto entry = std::make_unique<denoise_test>(
+        context, effectLibraries([&log](std::string_view line) { log.note(line); }));
     log.takeError();  // That no camera opened, which the replay makes up for.
     entry_ = entry.get();
     return entry;

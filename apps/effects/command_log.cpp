@@ -7,6 +7,23 @@
 #include <utility>
 
 namespace kelsa::desktop {
+namespace {
+
+std::string oneLine(std::string text) {
+  std::ranges::replace(text, '\n', ' ');
+  return text;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
+}  // namespace
+
+LoggedErrors::LoggedErrors(std::vector<std::string> lines)
+    : runtime_error(joined(lines)), lines(std::move(lines)) {}
 
 CommandLog::CommandLog(std::ostream& terminal)
     : Log([this](LogLevel level, std::string_view text) { receive(level, text); }), terminal_(terminal) {}
@@ -15,16 +32,22 @@ void CommandLog::receive(LogLevel level, std::string_view text) {
   if (level == LogLevel::Warning && warnings_.emplace(text).second) terminal_ << "warning: " << text << '\n';
   if (level != LogLevel::Error) return;
   const std::scoped_lock lock(error_mutex_);
-  if (!error_) error_ = text;
+  if (std::ranges::find(errors_, text) == errors_.end()) errors_.emplace_back(text);
+}
+
+void CommandLog::note(std::string_view text) {
+  terminal_ << "log: " + std::string(text) + '\n';  // In one piece, beside the workers' warnings.
 }
 
 std::optional<std::string> CommandLog::takeError() {
   const std::scoped_lock lock(error_mutex_);
-  return std::exchange(error_, std::nullopt);
+  const std::vector<std::string> errors = std::exchange(errors_, {});
+  return errors.empty() ? std::nullopt : std::optional(errors.front());
 }
 
 void CommandLog::check() {
-  if (const auto error = takeError()) throw std::runtime_error(*error);
+  const std::scoped_lock lock(error_mutex_);
+  if (!errors_.empty()) throw LoggedErrors(std::exchange(errors_, {}));
 }
 
 void CommandLog::require(bool ok, const std::string& failure) {
@@ -38,10 +61,11 @@ int runCommand(std::ostream& terminal, const std::function<void(CommandLog&)>& c
     command(log);
     log.check();
     return EXIT_SUCCESS;
+  } catch (const LoggedErrors& errors) {
+    for (const std::string& line : errors.lines) terminal << "error: " << oneLine(line) << '\n';
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
-    std::string line = error.what();
-    std::ranges::replace(line, '\n', ' ');
-    terminal << "error: " << line << '\n';
+    terminal << "error: " << oneLine(error.what()) << '\n';
     return EXIT_FAILURE;
   }
 }

@@ -7,6 +7,7 @@
 #include "framework/kelsadebug.h"
 #include "framework/kelsajson.h"
 #include "framework/sprites/base_touch_event.h"
+#include "framework/sprites/picture_shelf.h"
 #include "host/game_app.h"
 #include "host/vision_modules.h"
 
@@ -53,6 +54,7 @@ class Context {
   JsonCache kelsajson;
   SoundVolumes volumes;
   BaseTouchEvent g_touchEventManage_interface{*this};
+  PictureShelf picture_shelf;
   Entry* g_callbackhandle = nullptr;  ///< The entry object, for as long as there is one.
 
  private:

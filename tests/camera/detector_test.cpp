@@ -264,8 +264,9 @@ TEST_F(DesktopDetector, ReplayKeepsEachLineWithItsFrameEvenAfterBadOnes) {
     EXPECT_EQ(screenAt(40, 40)[0], frame++);
   }
   EXPECT_EQ(codesOf(detector), Codes{{0}});
-  EXPECT_THAT(log.errors,
+  EXPECT_THAT(log.warnings,
               ElementsAre(HasSubstr("point.txt:2: 231 numbers"), HasSubstr("point.txt:3: value 229")));
+  EXPECT_THAT(log.errors, IsEmpty());
   play(detector, 1);
   EXPECT_EQ(detector.GetFaces(), nullptr);
   play(detector, 1);

@@ -84,6 +84,35 @@ TEST_F(HostPicturesTest, AnAnswerThatNobodyWaitsForDoesNothing) {
   EXPECT_EQ(ready, 1);
 }
 
+TEST_F(HostPicturesTest, AFolderKeepsTheLatestPicturesAndEveryOneInUse) {
+  namespace fs = std::filesystem;
+  const auto age = [](const fs::path& file, int hours) {
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(hours));
+  };
+  const auto answered = [&](int i) { return world.root.path() / task(i)["dest"].get<std::string>(); };
+  BaseAppTextNode shown(world.context);
+  ask(shown, "shown");
+  answer(0, kRed);
+  age(answered(0), 1000);
+  std::vector<fs::path> earlier;
+  for (int i = 0; i < static_cast<int>(PictureShelf::kMostPictures); ++i) {
+    earlier.push_back(world.root.write(fmt::format("text/earlier{}.png", i), ""));
+    age(earlier.back(), 500 - i);
+  }
+  const fs::path draft = world.root.write("text/draft.png.1.tmp", "");
+
+  BaseAppTextNode label(world.context);
+  ask(label, "new");
+  answer(1, kGreen);
+  const auto pictures =
+      std::ranges::count_if(fs::directory_iterator(world.root.path() / "text"),
+                            [](const auto& file) { return file.path().extension() == ".png"; });
+  EXPECT_EQ(static_cast<std::size_t>(pictures), PictureShelf::kMostPictures);
+  const std::pair<fs::path, bool> cases[] = {{answered(0), true}, {answered(1), true}, {earlier[0], false},
+                                             {earlier[1], false}, {earlier[2], true},  {draft, true}};
+  for (const auto& [file, kept] : cases) EXPECT_EQ(fs::exists(file), kept) << file;
+}
+
 TEST_F(HostPicturesTest, ADownloadTakesThePlaceOfTheDefaultImage) {
   engine::writePng(solidImage({8, 4}, kBlue), world.root.path() / "default.png");
   dorviknode::TransNode root(world.context);

@@ -1,6 +1,7 @@
 #include "resources/stage.h"
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -255,7 +256,13 @@ bool Stage::useEffect(const std::string& /*path*/) {
 }
 
 bool Stage::useFaceAnnotations(const std::string& path) {
-  return runEffect(fs::path(path).filename());
+  const std::string name = fs::path(path).filename();
+  log().warnings.clear();
+  const bool worked = runEffect(name);
+  // The replay goes on past a bad line with a warning; here that counts as refusing it.
+  std::ranges::copy_if(log().warnings, std::back_inserter(log().errors),
+                       [&](const std::string& warning) { return warning.find(name) != std::string::npos; });
+  return worked;
 }
 
 bool Stage::useBodyAnnotations(const std::string& path) {

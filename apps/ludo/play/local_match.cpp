@@ -73,7 +73,12 @@ void LocalMatch::notice(const GameEvent& event) {
 }
 
 void LocalMatch::takeSave(std::string_view text) {
-  const LocalSnapshot board = readSavedGame(text, outlets_.log).value();
+  const std::optional<LocalSnapshot> read = readSavedGame(text, outlets_.log);
+  const auto known = [&](const LocalSeat& seat) { return table_.seats.contains(seat.playerId); };
+  if (!read || read->playerInfos.empty() || !std::ranges::all_of(read->playerInfos, known))
+    return outlets_.log.WARNING(
+        "a save from the game that lists no seat, or one not at this table, is ignored");
+  const LocalSnapshot& board = *read;
   if (over_) {
     if (store_) store_->remove();
     return finish(Position(board, table_.game, outlets_.log).standings(winnersOf(board)));

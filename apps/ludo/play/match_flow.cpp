@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "apps/ludo/play/autopilot.h"
 #include "apps/ludo/play/host_message.h"
 #include "apps/ludo/play/layout.h"
@@ -62,7 +64,10 @@ std::optional<Vec2> MatchFlow::autoplayClick() {
 }
 
 void MatchFlow::offerRoll(const LocalSnapshot& board) {
-  const int seat = std::ranges::find(board.playerInfos, PLAYER_IN_TURN, &LocalSeat::status)->playerId;
+  const auto in_turn = std::ranges::find(board.playerInfos, PLAYER_IN_TURN, &LocalSeat::status);
+  if (in_turn == board.playerInfos.end() || !table_.seats.contains(in_turn->playerId))
+    return outlets_.log.WARNING("no roll to offer: the game's position has no seat of this table in turn");
+  const int seat = in_turn->playerId;
   position_.emplace(board, table_.game, outlets_.log);
   if (table_.phase == Phase::ToRoll && seat == table_.turn) return;  // Only the position is news.
   table_.rolls_again = table_.isUnderWay() && seat == table_.turn;
@@ -91,6 +96,10 @@ void MatchFlow::react(const event::Captured& captured) {
 void MatchFlow::react(const event::PropPicked& picked) {
   // Online, the game tells of the user's prop on landing and again when the server confirms it.
   if (table_.pickup && table_.pickup->time >= table_.phase_began) return;
+  if (!table_.seats.contains(picked.seat)) {
+    return outlets_.log.WARNING(
+        fmt::format("a prop picked up in seat {}, which is not at the table", picked.seat));
+  }
   if (picked.type != PROP_TYPE_ROLL) ++table_.seats.at(picked.seat).props[picked.type];
   table_.pickup = {picked.seat, picked.type, picked.at, table_.time};
   outlets_.jukebox.play(voice::VOICE_GET_PROP);

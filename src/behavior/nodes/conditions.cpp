@@ -26,7 +26,8 @@ TargetAction::TargetAction(const arbor::NodeArgs& args, Context& context, basede
   if (actionid_) {
     videodecet.ActiveActions({*actionid_});
   } else {
-    context.log.ERROR("unkown action id " + action);
+    const std::string file = args.source.empty() ? "" : std::string(args.source) + ": ";
+    context.log.ERROR(file + properties.owner() + ": unkown action id " + action);
   }
 }
 

@@ -46,6 +46,7 @@ arbor::Status updateModel(dorviknode::ModelNode& model, arbor::Tick& tick) {
 ModelPlay::ModelPlay(const arbor::NodeArgs& args) : ModelAction(args) {
   // They are read at every tick, but a mistake should show at the load.
   for (const char* key : {"framebegin", "frameend"}) static_cast<void>(frame(key));
+  static_cast<void>(properties.isOn("loop"));
 }
 
 arbor::Status ModelPlay::act(dorviknode::ModelNode& model, arbor::Tick& /*tick*/) {

@@ -19,6 +19,16 @@ Quat fromDegrees(Vec3 degrees) {
          glm::angleAxis(radians.z, Vec3(0, 0, 1));
 }
 
+/// Runs a person's load, and names the node in what it throws.
+template <class Load>
+decltype(auto) loading(const arbor::Properties& properties, Load&& load) {
+  try {
+    return load();
+  } catch (const std::exception& error) {
+    throw std::runtime_error(properties.owner() + ": " + error.what());
+  }
+}
+
 int readPrewarmSteps(const arbor::Properties& properties) {
   const double steps = properties.optionalNumber("preloopcount").value_or(0);
   if (steps > kMaxPrewarmSteps)
@@ -47,11 +57,15 @@ ModelScope::ModelScope(const arbor::NodeArgs& args)
       scale_(readVec3(properties, "scale", Vec3(1.0F))) {}
 
 void ModelScope::load(PersonTargetBase& person, arbor::Tick& tick) {
-  dorviknode::ModelNode& model = person.LoadModel(modelfile_, id);
+  dorviknode::ModelNode& model = loading(
+      properties, [&]() -> auto& { return person.LoadModel(modelfile_, id); });
   model.SetLocalPosition(position_);
   model.SetLocalScale(scale_);
   model.SetLocalRotation(fromDegrees(rotation_));
-  PhysicsSwitch* physics = physxfile_ ? &person.LoadPhysx(*physxfile_, id) : nullptr;
+  PhysicsSwitch* physics = physxfile_
+                               ? &loading(
+                                     properties, [&]() -> auto& { return person.LoadPhysx(*physxfile_, id); })
+                               : nullptr;
   const arbor::ScopedKey physics_scope(tick.blackboard, keys::physicsscope, physics);
   const arbor::ScopedKey model_scope(tick.blackboard, keys::modelscope, &model);
   initSubtree(tick);
@@ -73,7 +87,8 @@ ParticleScope::ParticleScope(const arbor::NodeArgs& args)
 }
 
 void ParticleScope::load(PersonTargetBase& person, arbor::Tick& tick) {
-  const ParticleList& particles = person.LoadParticles(paths_, id);
+  const ParticleList& particles = loading(
+      properties, [&]() -> auto& { return person.LoadParticles(paths_, id); });
   for (dorviknode::ParticleNode* node : particles) {
     node->SetLocalPosition(position_);
     for (int step = 0; step < loopcnt_; ++step) node->Update(kPrewarmStep);
@@ -88,7 +103,9 @@ arbor::Status ParticleScope::run(PersonTargetBase& person, arbor::Tick& tick) {
 }
 
 void SoundScope::load(PersonTargetBase& person, arbor::Tick& tick) {
-  const arbor::ScopedKey scope(tick.blackboard, keys::soundscope, &person.LoadSound(soundfile_, id));
+  soundplayer& sound = loading(
+      properties, [&]() -> auto& { return person.LoadSound(soundfile_, id); });
+  const arbor::ScopedKey scope(tick.blackboard, keys::soundscope, &sound);
   initSubtree(tick);
 }
 

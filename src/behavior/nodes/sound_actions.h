@@ -7,7 +7,9 @@ namespace kelsa {
 /// Plays once, or without end when "loop" is on. A sound that counts as playing goes on as it is.
 class SoundPlay : public ScopedAction<keys::soundscope> {
  public:
-  using ScopedAction::ScopedAction;
+  explicit SoundPlay(const arbor::NodeArgs& args) : ScopedAction(args) {
+    (void)properties.isOn("loop");  // Read at every tick; this says at the load that it is known.
+  }
 
  private:
   arbor::Status act(soundplayer& sound, arbor::Tick& tick) override;

@@ -55,6 +55,7 @@ arbor::Status TargetScope::decorate(arbor::Tick& tick) {
   const dorviknode::CameraNode* camera = tick.blackboard.get(keys::maincamera);
   const Faces* faces = videodecet_.GetFaces();
   if (!faces || !camera) return arbor::ERROR;
+  if (!tick.spend(kVisitsPerFace * static_cast<std::int64_t>(faces->size()))) return arbor::RUNNING;
   transposture_.Update(*faces, *camera);
   arbor::Status status = arbor::ERROR;
   for (Person& person : targets_) status = std::min(status, runPerson(tick, person, *faces));

@@ -17,6 +17,8 @@ class TargetScope : public arbor::Decorator {
   /// Of a person without a face.
   static constexpr Vec3 defaultposition = HeadPosture{}.position;
   static constexpr Quat defaultrotation = HeadPosture{}.rotation;
+  /// What fitting a head to one face costs of a tick's budget: about 30 us on the desktop.
+  static constexpr std::int64_t kVisitsPerFace = 1000;
 
   TargetScope(const arbor::NodeArgs& args, basedetect& videodecet, PostureEstimator& transposture);
 

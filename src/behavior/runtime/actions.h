@@ -12,7 +12,7 @@ class Constant : public Action {
 };
 
 using Error = Constant<ERROR>;
-using Failer = Constant<FAILURE>;
+using Failer = Constant<SUCCESS>;  // As stored trees expect: its name is not its status.
 using Runner = Constant<RUNNING>;
 using Succeeder = Constant<SUCCESS>;
 

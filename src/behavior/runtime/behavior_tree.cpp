@@ -21,8 +21,13 @@ const NodeFactory& findClass(const std::string& name, const NodeTable& names) {
 }
 
 std::unique_ptr<BaseNode> makeNode(const NodeDescription& entry, const NodeTable& names, Runtime& runtime,
-                                   Target* target) {
-  std::unique_ptr<BaseNode> node = findClass(entry.name, names)({runtime, entry.properties, target});
+                                   Target* target, std::string_view source) {
+  std::unique_ptr<BaseNode> node = findClass(entry.name, names)(
+      {.runtime = runtime, .properties = entry.properties, .target = target, .source = source});
+  for (const std::string_view key : entry.properties.unread()) {
+    runtime.warn(std::string(source) + (source.empty() ? "" : ": ") + entry.label +
+                 " does not know the property \"" + std::string(key) + "\", which is ignored");
+  }
   if (entry.id) node->id = Id(*entry.id);
   if (entry.title) node->title = *entry.title;
   if (entry.description) node->description = *entry.description;
@@ -41,12 +46,12 @@ void link(BaseNode& node, const NodeDescription& entry, const Nodes& nodes) {
 
 BehaviorTree::BehaviorTree(Runtime& runtime) : id(runtime.createUUID()), runtime_(runtime) {}
 
-void BehaviorTree::load(const json& input, const NodeTable& names, Target* target) {
+void BehaviorTree::load(const json& input, const NodeTable& names, Target* target, std::string_view source) {
   TreeDescription tree = input.is_string() ? readDescription(decodeJson(input.get_ref<const std::string&>()))
                                            : readDescription(input);
   Nodes nodes;
   for (NodeDescription& entry : tree.nodes) {
-    entry.passes = nodes.emplace_back(makeNode(entry, names, runtime_, target))->passes();
+    entry.passes = nodes.emplace_back(makeNode(entry, names, runtime_, target, source))->passes();
   }
   checkLinks(tree.nodes);
   for (std::size_t i = 0; i < nodes.size(); ++i) link(*nodes[i], tree.nodes[i], nodes);

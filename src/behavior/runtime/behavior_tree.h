@@ -20,8 +20,10 @@ class BehaviorTree {
 
   /// Replaces the nodes with those of `input`, which is a description or its JSON text. Classes in `names`
   /// win over the standard ones; `target` goes to every node's constructor. Throws a LoadError, or the JSON
-  /// library's parse error, and the tree then stays as it was.
-  void load(const nlohmann::json& input, const NodeTable& names = {}, Target* target = nullptr);
+  /// library's parse error, and the tree then stays as it was. Warns of properties that a node does not read;
+  /// warnings and the nodes' own messages name `source`, the description's file, when it is given.
+  void load(const nlohmann::json& input, const NodeTable& names = {}, Target* target = nullptr,
+            std::string_view source = {});
 
   /// The three walks. Each throws std::invalid_argument without a blackboard, and does nothing without a
   /// root.

@@ -51,11 +51,8 @@ Status CountingDecorator::repeat(Tick& tick, Status idle, bool (*goes_on)(Status
   Status status = idle;
   while (allows(count)) {
     status = child->_execute(tick);
-    if (!goes_on(status) || !allows(++count)) break;
-    if (isUnlimited() || ++tick.repeats > kMaxRepeatsPerTick) {
-      status = RUNNING;
-      break;
-    }
+    if (!goes_on(status)) break;
+    ++count;
   }
   memory(tick).set(kRunCount, count);
   return status;

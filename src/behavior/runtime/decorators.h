@@ -44,13 +44,11 @@ class CountingDecorator : public Decorator {
   }
 
   /// Runs the child again and again while `goes_on` holds for its status, and answers the last status, or
-  /// `idle` when the limit had been reached before. So that no frame hangs, it answers RUNNING instead of
-  /// going on when it has no limit, or when the walk has used up its kMaxRepeatsPerTick.
+  /// `idle` when the limit had been reached before. When the tick's budget runs out the child answers
+  /// RUNNING, so the loop stops there and goes on in the next tick.
   Status repeat(Tick& tick, Status idle, bool (*goes_on)(Status));
 
  private:
-  static constexpr int kMaxRepeatsPerTick = 1'000'000;
-
   double limit_;
 };
 

@@ -25,7 +25,8 @@ struct NodeArgs {
   Runtime& runtime;
   Properties properties;
   Target* target = nullptr;
-  std::string_view name;  ///< The class name; filled in by the node table.
+  std::string_view name;    ///< The class name; filled in by the node table.
+  std::string_view source;  ///< The file of the description, for messages; may be empty.
 };
 
 /// A node is run by `tick` alone, and takes part in two more walks: `init` once before the first tick, and
@@ -39,8 +40,13 @@ class BaseNode {
   BaseNode& operator=(const BaseNode&) = delete;
   virtual ~BaseNode() = default;
 
-  /// How a parent runs its child.
-  Status _execute(Tick& record) { return tick(record); }
+  /// How a parent runs its child. Each run is a visit of the tick's budget.
+  Status _execute(Tick& record) {
+    if (!record.spend(1)) [[unlikely]]
+      return RUNNING;
+    const Status status = tick(record);
+    return record.isCut() ? RUNNING : status;
+  }
 
   /// Pass the walk on to `child` and then to `children`.
   virtual void init(Tick& tick);

@@ -1,5 +1,7 @@
 #include "behavior/runtime/properties.h"
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "behavior/runtime/load_error.h"
@@ -9,6 +11,7 @@ namespace kelsa::arbor {
 struct Properties::Data {
   nlohmann::json values;
   std::string owner;
+  mutable std::set<std::string, std::less<>> read;  // So that a misspelt key can be told.
 };
 
 Properties::Properties() : Properties(nlohmann::json::object(), "a node") {}
@@ -50,6 +53,7 @@ const nlohmann::json& Properties::value(std::string_view key) const {
 }
 
 const nlohmann::json* Properties::optionalValue(std::string_view key) const {
+  if (!data_->read.contains(key)) data_->read.emplace(key);
   const auto found = json().find(key);
   return found == json().end() || found->is_null() ? nullptr : &*found;
 }
@@ -60,6 +64,16 @@ std::vector<std::string_view> Properties::keys() const {
     if (!value.is_null()) keys.emplace_back(key);
   }
   return keys;
+}
+
+std::vector<std::string_view> Properties::unread() const {
+  std::vector<std::string_view> unread = keys();
+  std::erase_if(unread, [&](std::string_view key) { return data_->read.contains(key); });
+  return unread;
+}
+
+const std::string& Properties::owner() const {
+  return data_->owner;
 }
 
 const nlohmann::json& Properties::json() const {

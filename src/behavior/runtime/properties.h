@@ -32,6 +32,10 @@ class Properties {
 
   /// In alphabetical order.
   [[nodiscard]] std::vector<std::string_view> keys() const;
+  /// Those of `keys` that nothing has asked for yet, by any of the accessors above.
+  [[nodiscard]] std::vector<std::string_view> unread() const;
+  /// How errors name the node, such as `node "pause" (Wait)`.
+  [[nodiscard]] const std::string& owner() const;
   [[nodiscard]] const nlohmann::json& json() const;
 
   /// For a node's own checks: `reject("position", "three numbers")`.

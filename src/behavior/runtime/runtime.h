@@ -19,19 +19,24 @@ class Runtime {
   using Clock = std::function<std::int64_t()>;
   using LogLine = std::function<void(std::string_view)>;
 
-  Runtime(Clock clock, LogLine log, std::ostream& console)
-      : clock(std::move(clock)), log(std::move(log)), console(console) {}
+  /// Without `warn`, warnings go to the console.
+  Runtime(Clock clock, LogLine log, std::ostream& console, LogLine warn = {})
+      : clock(std::move(clock)), log(std::move(log)), console(console), warn_(std::move(warn)) {}
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
   /// Counts up from 1.
   Id createUUID() { return Id(next_id_++); }
 
+  /// The warning log.
+  void warn(std::string_view text) const;
+
   const Clock clock;
   const LogLine log;      ///< The information log.
   std::ostream& console;  ///< Standard output.
 
  private:
+  LogLine warn_;
   std::uint64_t next_id_ = 1;
 };
 

@@ -48,6 +48,8 @@ constexpr std::string_view kSample = R"({
   }
 })";
 
+constexpr const char* kStatusNames[] = {"", "SUCCESS", "FAILURE", "RUNNING", "ERROR"};
+
 std::int64_t systemSeconds() {
   return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
 }
@@ -99,6 +101,9 @@ SelfCheck runSelfCheck(std::ostream& out) {
   print(out, tree);
   const auto runs = tree.nodestage.get(kRunCount, &tree.id, &tree.root->id);
   out << "Repeater ran its child " << runs.value_or(0) << " times\n";
+  Tick tick{tree, tree.debug, nullptr, blackboard, &tree.nodestage};
+  const Status failer = standardNodes().at("Failer")({*runtime})->_execute(tick);
+  out << "Failer answers " << kStatusNames[static_cast<int>(failer)] << ", as Succeeder does\n";
   return {std::move(runtime), std::move(tree), std::move(blackboard)};
 }
 

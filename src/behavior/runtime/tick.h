@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 
 namespace kelsa::arbor {
 
@@ -14,6 +15,10 @@ class Target {
   virtual ~Target() = default;
 };
 
+/// The node visits that one tick of a tree may make: about 3 ms of plain nodes. Whatever the shape of a tree,
+/// its tick then holds up no frame; what is left over goes on in the next tick.
+inline constexpr std::int64_t kVisitsPerTick = 100'000;
+
 /// Travels down one init, tick or reset walk of a tree.
 struct Tick {
   BehaviorTree& tree;
@@ -23,7 +28,19 @@ struct Tick {
   /// The node memory in force; never null. It starts as the tree's. A node may point it at a memory of its
   /// own, which then holds for the rest of the walk.
   Blackboard* nodestage;
-  int repeats = 0;  ///< How often the repeating decorators have gone round in this walk.
+  /// Of a tick's budget; below 0 once the walk is cut. Then a node that is not visited any more answers
+  /// RUNNING without running, and so does every node above it.
+  std::int64_t visits_left = kVisitsPerTick;
+
+  /// Takes work worth that many visits from the budget; false, and the walk is cut, when too little is left.
+  bool spend(std::int64_t visits) {
+    visits_left -= visits;
+    if (visits_left >= 0) [[likely]]
+      return true;
+    visits_left = -1;
+    return false;
+  }
+  [[nodiscard]] bool isCut() const { return visits_left < 0; }
 
   // Hooks for a debugger. The walk does not call them.
   void _enterNode(BaseNode&) {}

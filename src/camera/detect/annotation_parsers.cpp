@@ -23,7 +23,7 @@ constexpr Layout kPointLayout{3, 596};
 
 struct Line {
   void complain(std::string_view problem) const {
-    log.ERROR(fmt::format("{}:{}: {}", path, number, problem));
+    log.WARNING(fmt::format("{}:{}: {}", path, number, problem));
   }
 
   // Up to the first word that is no number.
@@ -69,8 +69,10 @@ Faces readFaces(const Line& line, Layout layout, const std::function<faceinfo(Nu
   Faces faces;
   if (reader.has(layout.leading)) reader.skip(layout.leading);
   while (reader.has(layout.per_face)) faces.push_back(read_face(reader));
-  if (numbers.size() == line.words.size() &&
-      numbers.size() != layout.leading + faces.size() * layout.per_face) {
+  if (line.words.empty()) {
+    line.complain("empty line; its frame has no faces");
+  } else if (numbers.size() == line.words.size() &&
+             numbers.size() != layout.leading + faces.size() * layout.per_face) {
     line.complain(
         fmt::format("{} numbers, but a line has {} and then {} for each face; the last {} are dropped",
                     numbers.size(), layout.leading, layout.per_face, reader.remaining()));

@@ -9,8 +9,8 @@
 #include "host/vision.h"
 
 // Worker services that read the annotation files of docs/camera.md. PaserFile replies once for each line, in
-// order. A bad line is logged and replied with the part of it that is whole, so that later lines keep their
-// frames; a file that cannot be read is logged and gets no reply.
+// order. A bad line is a warning, and is replied with the part of it that is whole, so that later lines keep
+// their frames; a file that cannot be read is logged and gets no reply.
 namespace kelsa {
 
 struct paserservice_action {

@@ -40,10 +40,13 @@ struct BehaviorDriver::Lighting {
   dorviknode::LightNode rim;
 };
 
-BehaviorDriver::BehaviorDriver(Context& context, basedetect& detector, PostureEstimator& postures)
+BehaviorDriver::BehaviorDriver(Context& context, basedetect& detector, PostureEstimator& postures,
+                               arbor::Runtime::LogLine tree_log)
     : context_(context),
-      runtime_([&clock = context.core.clock] { return clock.wallTime(); },
-               [&log = context.log](std::string_view line) { log.LOG(line); }, std::cout),
+      runtime_(
+          [&clock = context.core.clock] { return clock.wallTime(); },
+          tree_log ? std::move(tree_log) : [&log = context.log](std::string_view line) { log.LOG(line); },
+          std::cout, [&log = context.log](std::string_view line) { log.WARNING(line); }),
       names_(dorvikbehavior(context, detector, postures)),
       particles_(context) {}
 
@@ -56,7 +59,7 @@ void BehaviorDriver::load(const std::string& path, const dorviknode::CameraNode&
   try {
     const std::optional<std::string> description = context_.core.files.ReadFile(path);
     if (!description) throw std::runtime_error("the file cannot be read");
-    script->tree.load(*description, names_, &script->target);
+    script->tree.load(*description, names_, &script->target, path);
     script->blackboard.set(keys::maincamera, &camera);
     script->tree.init(&script->target, &script->blackboard);
   } catch (const std::exception& error) {

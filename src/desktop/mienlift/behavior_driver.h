@@ -19,8 +19,10 @@ namespace kelsa::desktop {
 /// its own blackboard.
 class BehaviorDriver {
  public:
-  /// The arguments outlive it.
-  BehaviorDriver(Context& context, basedetect& detector, PostureEstimator& postures);
+  /// The arguments outlive it. What the trees' log nodes write goes to `tree_log`, or else to the information
+  /// log.
+  BehaviorDriver(Context& context, basedetect& detector, PostureEstimator& postures,
+                 arbor::Runtime::LogLine tree_log = {});
   ~BehaviorDriver();
 
   /// Adds a tree and all that it loads, for `camera` to draw; the camera outlives it. It needs the entry

@@ -7,12 +7,12 @@
 
 namespace kelsa::desktop {
 
-mienlift::mienlift(CameraServices& services, basedetect& detector)
+mienlift::mienlift(CameraServices& services, basedetect& detector, arbor::Runtime::LogLine tree_log)
     : postures_(services.context.core.timers),
       services_(services),
       detector_(detector),
       facelift_(services.context, detector),
-      driver_(services.context, detector, postures_) {}
+      driver_(services.context, detector, postures_, std::move(tree_log)) {}
 
 void mienlift::Initialize(dorviknode::CameraNode& camera) {
   camera_ = &camera;
@@ -55,9 +55,11 @@ void mienlift::ReleaseResource() {
   if (detector_.NeedHandDetect()) detector_.resetDetectFlag();
 }
 
-EffectLibraries effectLibraries() {
-  return {.mienlift = [](CameraServices& services,
-                         basedetect& detector) { return std::make_unique<mienlift>(services, detector); },
+EffectLibraries effectLibraries(const arbor::Runtime::LogLine& tree_log) {
+  return {.mienlift =
+              [tree_log](CameraServices& services, basedetect& detector) {
+                return std::make_unique<mienlift>(services, detector, tree_log);
+              },
           .palmweave = std::make_unique<palmweave::gestureanimation>()};
 }
 

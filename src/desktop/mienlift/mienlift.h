@@ -15,8 +15,8 @@ class mienlift final : public FaceEffectLibrary {
  public:
   static constexpr int max_head_target_count = host::max_head_target_count;
 
-  /// Both outlive it.
-  mienlift(CameraServices& services, basedetect& detector);
+  /// Both outlive it. See BehaviorDriver for `tree_log`.
+  mienlift(CameraServices& services, basedetect& detector, arbor::Runtime::LogLine tree_log = {});
 
   void Initialize(dorviknode::CameraNode& camera) override;
   /// Releases the effect before it, also when this one fails with an error line.
@@ -36,7 +36,7 @@ class mienlift final : public FaceEffectLibrary {
   BehaviorDriver driver_;
 };
 
-/// `mienlift` and `palmweave`, for the camera-effect entry.
-[[nodiscard]] EffectLibraries effectLibraries();
+/// `mienlift` and `palmweave`, for the camera-effect entry. `tree_log` outlives the result.
+[[nodiscard]] EffectLibraries effectLibraries(const arbor::Runtime::LogLine& tree_log = {});
 
 }  // namespace kelsa::desktop

@@ -5,6 +5,7 @@
 
 #include <dlib/image_processing/frontal_face_detector.h>
 #include <dlib/image_processing/shape_predictor.h>
+#include <dlib/image_transforms/interpolation.h>
 
 namespace kelsa::desktop {
 namespace {
@@ -16,6 +17,51 @@ constexpr double kSearchPixels = 200'000;
 constexpr int kSmallestFace = 40;
 // Patterns in clothes and furniture score a little above zero; real faces score about one.
 constexpr double kLeastConfidence = 0.3;
+
+// The model's fit starts from an upright face and does not reach one turned by much more than 25 degrees: it
+// ends with the eye points below the eyes. So the face is fitted again in a copy that the eyes of the fit
+// before turn upright, until they stay level. In the copy the box is this wide, so that the model's whole
+// pixels cost small faces no accuracy, and the copy is larger by the margin, for the points outside the box.
+constexpr double kBoxPixels = 300;
+constexpr double kMargin = 1.5;
+constexpr double kLevel = glm::radians(1.0);
+constexpr int kMostFits = 4;
+
+double eyeLineAngle(const Landmarks68& points) {
+  const Vec2 across = points[45] - points[36];  // Between the outer eye corners.
+  return std::atan2(across.y, across.x);
+}
+
+// The model's points for the face in the box, fitted in a copy turned by `angle` radians.
+Landmarks68 fit(const dlib::shape_predictor& predictor, const Image& image, const dlib::rectangle& box,
+                double angle) {
+  const long width = std::lround(kBoxPixels);
+  const long height = std::lround(kBoxPixels * box.height() / box.width());
+  const dlib::chip_details upright(
+      dlib::centered_drect(dlib::dcenter(box), kMargin * box.width(), kMargin * box.height()),
+      dlib::chip_dims(std::lround(kMargin * height), std::lround(kMargin * width)), angle);
+  Image chip;
+  dlib::extract_image_chip(image, upright, chip);
+  const auto shape = predictor(chip, dlib::centered_rect(dlib::center(dlib::get_rect(chip)), width, height));
+  const dlib::point_transform_affine to_image = dlib::inv(dlib::get_mapping_to_chip(upright));
+  Landmarks68 points;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const dlib::dpoint point = to_image(shape.part(i));
+    points[i] = Vec2(point.x(), point.y()) + 0.5F;
+  }
+  return points;
+}
+
+Landmarks68 fitUpright(const dlib::shape_predictor& predictor, const Image& image,
+                       const dlib::rectangle& box) {
+  double angle = 0;
+  Landmarks68 points = fit(predictor, image, box, angle);
+  for (int i = 1; i < kMostFits && std::abs(eyeLineAngle(points) - angle) >= kLevel; ++i) {
+    angle = eyeLineAngle(points);
+    points = fit(predictor, image, box, angle);
+  }
+  return points;
+}
 
 }  // namespace
 
@@ -45,12 +91,9 @@ std::vector<Landmarks68> FaceFinder::find(GrayView image) {
   std::vector<dlib::rect_detection> detections;
   models_->detector(reduced, detections, kLeastConfidence);
   std::vector<Landmarks68> faces;
-  for (const dlib::rect_detection& detection : detections) {
-    const auto shape = models_->predictor(full, dlib::scale_rect(detection.rect, 1 / scale));
-    Landmarks68& points = faces.emplace_back();
-    for (std::size_t i = 0; i < points.size(); ++i)
-      points[i] = Vec2(shape.part(i).x(), shape.part(i).y()) + 0.5F;
-  }
+  faces.reserve(detections.size());
+  for (const dlib::rect_detection& detection : detections)
+    faces.push_back(fitUpright(models_->predictor, full, dlib::scale_rect(detection.rect, 1 / scale)));
   return faces;
 }
 

@@ -106,7 +106,9 @@ void placePupils(KeyPoints& face, GrayView image) {
   }
 }
 
-// The least-squares affine view of the plain face has the turned x and y axes for its rows.
+// The least-squares affine view of the plain face has the turned x and y axes for its rows. They are scaled
+// and sheared by how this face differs from the plain one; the nearest rows that are orthonormal, (M Mᵀ)^-½
+// M, are not, so a turn of the picture turns them, and the roll, by just that angle.
 Vec3 headAngles(const KeyPoints& face) {
   Vec3 middle(0.0F);
   for (const PlainPoint& point : kPlainFace) middle += point.position / float{std::size(kPlainFace)};
@@ -119,9 +121,16 @@ Vec3 headAngles(const KeyPoints& face) {
     with_x += offset * face[id].x;
     with_y -= offset * face[id].y;
   }
-  const Vec3 right = glm::normalize(glm::inverse(spread) * with_x);
-  const Vec3 forward = glm::normalize(glm::cross(right, glm::inverse(spread) * with_y));
-  const Mat3 rotation = glm::transpose(Mat3(right, glm::cross(forward, right), forward));
+  const Vec3 x = glm::inverse(spread) * with_x;
+  const Vec3 y = glm::inverse(spread) * with_y;
+  const glm::mat2 gram(glm::dot(x, x), glm::dot(x, y), glm::dot(x, y), glm::dot(y, y));
+  const float root_of_det = std::sqrt(glm::determinant(gram));
+  const glm::mat2 root =
+      (gram + glm::mat2(root_of_det)) / std::sqrt(gram[0][0] + gram[1][1] + 2 * root_of_det);
+  const glm::mat2 unscale = glm::inverse(root);
+  const Vec3 right = unscale[0][0] * x + unscale[0][1] * y;
+  const Vec3 up = unscale[1][0] * x + unscale[1][1] * y;
+  const Mat3 rotation = glm::transpose(Mat3(right, up, glm::cross(right, up)));
   const Vec3 angles = glm::degrees(glm::eulerAngles(glm::quat_cast(rotation)));
   return std::isfinite(angles.x + angles.y + angles.z) ? Vec3(angles.x, angles.z, angles.y) : Vec3(0.0F);
 }

@@ -98,10 +98,12 @@ const facelift::Callback& facelift::NewframeCallback() {
 void facelift::setWarpLevel(int thinType, double coef) {
   const bool known = thinType >= TF_FACE && thinType <= TF_LENGPHILTRUM;
   coefTable[thinType] = known ? coef / kKinds[thinType - TF_FACE].divisor : coef;
+  if (thinType == TF_EYE) eye_factor_ = false;
 }
 
 void facelift::setEyeParam(double coefeye) {
   coefTable[TF_EYE] = 1 + coefeye * 0.05 * 0.22;
+  eye_factor_ = true;
 }
 
 void facelift::setFaceParam(double coefface) {
@@ -152,7 +154,10 @@ void facelift::onNewFrame() {
 void facelift::sendCoefficients() {
   for (int number = TF_FACE; const Kind& kind : kKinds) {
     const double fade = kind.form == Form::PairFadingWithYaw ? rate : 1;
-    const auto value = static_cast<float>(coefTable[number++] * fade);
+    // The material takes a gain, which a factor on the eyes' size exceeds by 1.
+    const double gain = number == TF_EYE && eye_factor_ ? coefTable[number] - 1 : coefTable[number];
+    const auto value = static_cast<float>(gain * fade);
+    ++number;
     send(kind.uniform, kind.form == Form::Number ? engine::Parameter(value) : Vec2(value));
   }
 }

@@ -56,7 +56,7 @@ class facelift final : public FaceReshaper {
 
   /// `coef` is a level from -100 to 100. It shows from the detector's next frame on.
   void setWarpLevel(int thinType, double coef);
-  /// TF_EYE as a factor on the eyes' size.
+  /// TF_EYE as a factor on the eyes' size: 1 + 0.011 coefeye, so that a negative coefeye makes them smaller.
   void setEyeParam(double coefeye);
   /// These two only store a strength, which the material does not read.
   void setFaceParam(double coefface);
@@ -89,6 +89,7 @@ class facelift final : public FaceReshaper {
 
   Context& context_;
   dorviknode::CameraNode* camera_ = nullptr;
+  bool eye_factor_ = false;  ///< Whether setEyeParam wrote TF_EYE last.
   Callback newframecallback_;
 };
 

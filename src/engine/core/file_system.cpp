@@ -1,6 +1,7 @@
 #include "engine/core/file_system.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,8 @@ namespace kelsa::engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::array<std::string_view, 3> kSchemes{"comm:", "docs:", "root:"};
 
 // Paths of the shared documents spell some folders with capitals; on disk all of them are in small letters.
 fs::path withSmallFolderNames(const fs::path& inside) {
@@ -29,7 +32,7 @@ Folders Folders::besideProgram(fs::path root) {
 
 std::optional<fs::path> FileSystem::PathAssembly(std::string_view path) const {
   const std::pair<std::string_view, const fs::path&> schemes[] = {
-      {"comm:", folders_.comm}, {"docs:", folders_.docs}, {"root:", folders_.root}};
+      {kSchemes[0], folders_.comm}, {kSchemes[1], folders_.docs}, {kSchemes[2], folders_.root}};
   for (const auto& [scheme, folder] : schemes) {
     if (!path.starts_with(scheme)) continue;
     const fs::path inside = fs::path(path.substr(scheme.size())).relative_path().lexically_normal();
@@ -44,6 +47,10 @@ std::optional<fs::path> FileSystem::PathAssembly(std::string_view path) const {
     return folder / (respelled ? small : inside);
   }
   return fs::path(path);
+}
+
+bool FileSystem::isResource(std::string_view path) {
+  return std::ranges::any_of(kSchemes, [&](std::string_view scheme) { return path.starts_with(scheme); });
 }
 
 bool FileSystem::isFileExist(std::string_view path) const {

@@ -30,6 +30,9 @@ class FileSystem {
   /// A "comm:" file that is missing is also looked for with its folders' names in small letters.
   [[nodiscard]] std::optional<std::filesystem::path> PathAssembly(std::string_view path) const;
 
+  /// Whether the path starts with a scheme, so that it can only name a place inside the folders above.
+  [[nodiscard]] static bool isResource(std::string_view path);
+
   [[nodiscard]] bool isFileExist(std::string_view path) const;
 
   /// Changes whenever the file does; 0 for a missing file.

@@ -1,6 +1,8 @@
 #include "engine/particles/particle_component.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "engine/scene/engine.h"
 
@@ -24,17 +26,20 @@ std::vector<InstanceBuffer::Field> layoutOf(const ParticleEmitter& emitter, Slot
   return layout;
 }
 
-bool suppliesAllAttributes(const RenderComponent& render, const std::vector<InstanceBuffer::Field>& layout) {
+/// The number, from 1, of the first pass that needs an attribute which neither the mesh nor the emitter has.
+std::optional<std::size_t> misfittingPass(const RenderComponent& render,
+                                          const std::vector<InstanceBuffer::Field>& layout) {
   const auto isSupplied = [&](const Program::Attribute& attribute) {
     return render.mesh()->vertices().find(attribute.slot) ||
            std::ranges::count(layout, attribute.slot, &InstanceBuffer::Field::slot) > 0;
   };
-  for (const MaterialEntity& pass : render.passes()) {
+  for (std::size_t number = 1; const MaterialEntity& pass : render.passes()) {
     for (const Technique& technique : pass.material->techniques) {
-      if (!std::ranges::all_of(technique.program->attributes(), isSupplied)) return false;
+      if (!std::ranges::all_of(technique.program->attributes(), isSupplied)) return number;
     }
+    ++number;
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -64,8 +69,9 @@ bool ParticleComponent::CreateResource() {
   render_.PushMetadata(quadMesh());
   if (!render_.CreateResource()) return false;
   auto layout = layoutOf(*emitter_, graphics_.materials);
-  if (!suppliesAllAttributes(render_, layout)) {
-    graphics_.log.ERROR("a particle pass has a vertex shader part that does not fit its type of emitter");
+  if (const auto pass = misfittingPass(render_, layout)) {
+    graphics_.log.ERROR("particle pass " + std::to_string(*pass) +
+                        " has a vertex shader part that does not fit its type of emitter");
     render_.editPasses().clear();
     return false;
   }

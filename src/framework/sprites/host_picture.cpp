@@ -14,6 +14,11 @@ HostPicture::HostPicture(Context& context, std::string_view folder, const std::v
   const std::string text = fmt::format("{}", fmt::join(key, "-"));
   dest_ = fmt::format("{}/{}.png", folder, hash(text));
   context.log.debug_log("[app-task] key:%s file:%s", text, dest_);
+  context.picture_shelf.hold(dest_);
+}
+
+HostPicture::~HostPicture() {
+  context_.picture_shelf.release(dest_);
 }
 
 bool HostPicture::exists() const {
@@ -26,9 +31,12 @@ int HostPicture::await(std::function<void()> on_ready) {
   if (!context_.g_callbackhandle) throw std::logic_error("a host task needs an entry object");
   on_ready_ = std::make_shared<std::function<void()>>(std::move(on_ready));
   return context_.g_callbackhandle->registerRenderCallback(
-      [&log = context_.log, dest = dest_, held = std::weak_ptr(on_ready_)](bool success, std::string_view) {
-        log.debug_log("[app-task] file:%s finished, success:%s", dest, success);
-        if (const auto ready = held.lock(); ready && success) (*ready)();
+      [&context = context_, dest = dest_, held = std::weak_ptr(on_ready_)](bool success, std::string_view) {
+        context.log.debug_log("[app-task] file:%s finished, success:%s", dest, success);
+        if (!success) return;
+        // Also when nobody waits any more: the file is there all the same.
+        context.picture_shelf.trim(context.core.files, dest);
+        if (const auto ready = held.lock()) (*ready)();
       });
 }
 

@@ -15,7 +15,11 @@ namespace kelsa {
 class HostPicture {
  public:
   /// `key` lists all that decides the picture. Files outlive the run, so its form must not change.
+  /// The picture is held on the context's shelf for as long as this object lives.
   HostPicture(Context& context, std::string_view folder, const std::vector<std::string>& key);
+  ~HostPicture();
+  HostPicture(const HostPicture&) = delete;
+  HostPicture& operator=(const HostPicture&) = delete;
 
   /// The file as the host knows it, and as the engine does.
   [[nodiscard]] const std::string& dest() const { return dest_; }

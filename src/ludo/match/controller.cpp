@@ -25,16 +25,17 @@ void Controller::OnData(std::string_view text) {
   log.LOG(fmt::format("[JSON-TEST]Controller OnData json:{}", text));
   const auto operations = readOperations(text, GAME_VS_LOCAL, log);
   if (!operations) return log.debug_log("OnData json can't decode ");
-  for (const Operation& operation : *operations) receive(operation);
+  // Each label costs the host a picture, so only the name that a seat ends with is drawn.
+  std::map<int, std::string> names;
+  for (const Operation& operation : *operations) receive(operation, names);
+  for (const auto& [seat, name] : names) drawer_.showPlayerName(seat, name, isUpperSeat(seat));
 }
 
-void Controller::receive(const Operation& operation) {
+void Controller::receive(const Operation& operation, std::map<int, std::string>& names) {
   std::visit(Overloaded{[&](const LocalSnapshot& snapshot) { refreshUI(snapshot); },
                         [&](const incoming::CancelSetTool&) { fence_choice_.cancel(); },
                         [&](const incoming::SaveGame&) { handleOpeartionSaveGame(); },
-                        [&](const incoming::ShowName& show) {
-                          drawer_.showPlayerName(show.playerId, show.name, isUpperSeat(show.playerId));
-                        },
+                        [&](const incoming::ShowName& show) { names[show.playerId] = show.name; },
                         [&](const auto&) {
                           if (operation.operation != OP_SHOW_NAME) opeartion_queue_.enQueue(operation);
                         }},

@@ -48,7 +48,8 @@ class Controller final : public DrawnMatch {
   [[nodiscard]] BaseGamer* gamerIn(BaseGamer::State state) const;
 
   // The host's messages and the dice: controller.cpp.
-  void receive(const Operation& operation);
+  /// Names wait in `names`, by seat, for the end of the message.
+  void receive(const Operation& operation, std::map<int, std::string>& names);
   void handleOpeartion(const Operation& operation);
   [[nodiscard]] BaseGamer* gamerAwaitingDice() const;
 

@@ -141,6 +141,8 @@ LocalSeat Controller::saveSeat(const BaseGamer& gamer) const {
 }
 
 void Controller::sendGameInfo() const {
+  // A save without seats would resume as a match that nobody can play.
+  if (gamers.empty()) return log.debug_log("no save before the first snapshot");
   LocalSnapshot game;
   for (const auto& [seat, gamer] : gamers) game.playerInfos.push_back(saveSeat(*gamer));
   for (const auto& [type, pos] : props_Infos.props_Infos) game.props.push_back({pos, type, 0});

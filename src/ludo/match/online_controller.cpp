@@ -13,17 +13,6 @@ constexpr std::size_t kOnlineQueueLimit = 10;
 
 using DiceState = ServerSeat::CurrentOp::ShowDice;
 
-/// The seat that has to be taken for the operation to apply. Names may come before their seats do.
-std::optional<int> seatNeeded(const Operation& operation) {
-  if (operation.operation == OP_SHOW_NAME) return std::nullopt;
-  return std::visit(
-      [](const auto& body) -> std::optional<int> {
-        if constexpr (requires { body.playerId; }) return body.playerId;
-        return std::nullopt;
-      },
-      operation.body);
-}
-
 }  // namespace
 
 OnlineController::OnlineController(LudoGame& game, std::optional<gametype> game_type)
@@ -53,9 +42,6 @@ void OnlineController::handleOpeartion(const Operation& operation) {
   log.debug_log("OnlineController:handleOpeartion opeartionId:%d", code);
   if (!initFinish_ && code != OP_REFRESH_GAME && code != OP_SHOW_NAME) {
     return log.debug_log("OnlineController:handleOpeartion and initfinish is false opeartionId:%d", code);
-  }
-  if (const std::optional<int> seat = seatNeeded(operation); seat && !gamers.contains(*seat)) {
-    return log.debug_log("ignored operation %d: seat %d has no player", code, *seat);
   }
   log.debug_log("OnlineController:handleOpeartion handles opeartionId:%d", code);
   ServerMatch::handleOpeartion(operation);

@@ -11,6 +11,17 @@ namespace {
 
 constexpr int kLeaveMark = 4;
 
+/// The seat that has to be taken for the operation to apply. Names may come before their seats do.
+std::optional<int> seatNeeded(const Operation& operation) {
+  if (operation.operation == OP_SHOW_NAME) return std::nullopt;
+  return std::visit(
+      [](const auto& body) -> std::optional<int> {
+        if constexpr (requires { body.playerId; }) return body.playerId;
+        return std::nullopt;
+      },
+      operation.body);
+}
+
 }  // namespace
 
 void ServerMatch::innerOpeartion(Operation operation) {
@@ -31,6 +42,9 @@ void ServerMatch::onUpdate() {
 
 void ServerMatch::handleOpeartion(const Operation& operation) {
   using namespace incoming;
+  if (const std::optional<int> seat = seatNeeded(operation); seat && !gamers.contains(*seat)) {
+    return log.debug_log("ignored operation %d: seat %d has no player", operation.operation, *seat);
+  }
   std::visit(Overloaded{[&](const NotifyRollDice& roll) { handleOpeartionRollDice(roll); },
                         [&](const ShowDice& dice) { handleOpeartionGetDiceNum(dice); },
                         [&](const TakeOffChess& take_off) { handleOpeartionChessTakeOff(take_off); },

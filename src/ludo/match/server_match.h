@@ -30,7 +30,7 @@ class ServerMatch : public DrawnMatch {
       : DrawnMatch(game, mode), queue_limit_(queue_limit) {}
 
   void innerOpeartion(Operation operation);
-  /// Calls the operation's handler.
+  /// Calls the operation's handler, unless the operation is for a seat where nobody sits.
   virtual void handleOpeartion(const Operation& operation);
 
   virtual void handleOpeartionRollDice(const incoming::NotifyRollDice& roll) = 0;

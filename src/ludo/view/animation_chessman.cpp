@@ -44,6 +44,11 @@ AnimationChessman::~AnimationChessman() = default;
 auto AnimationChessman::useChessSkin(std::string_view chessSkin) const -> std::optional<ByColor<SkinFiles>> {
   if (chessSkin.empty()) return std::nullopt;
   const engine::FileSystem& files = stage_.context().core.files;
+  // The name comes from the server.
+  if (!engine::FileSystem::isResource(chessSkin)) {
+    stage_.log().debug_log("\"chessSkin\" %s lies outside the game's folders", chessSkin);
+    return std::nullopt;
+  }
   ByColor<SkinFiles> skin;
   auto next = skin.items.begin();
   for (const char* color : {"green", "yellow", "red", "blue"}) {

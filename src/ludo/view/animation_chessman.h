@@ -39,7 +39,8 @@ class AnimationChessman {
                     std::string_view chessSkin);
   ~AnimationChessman();
 
-  /// The skeletons under a folder prefix, provided those of all four colours are there.
+  /// The skeletons under a folder prefix, provided those of all four colours are there. The prefix starts
+  /// with a scheme: a skin is never looked for elsewhere on the disk.
   [[nodiscard]] std::optional<ByColor<SkinFiles>> useChessSkin(std::string_view chessSkin) const;
 
   /// True whenever it is idle after this step.

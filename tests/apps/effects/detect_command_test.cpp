@@ -45,7 +45,8 @@ TEST_F(DetectCommand, WritesAMaskInPlaceOfTheFrame) {
 TEST_F(DetectCommand, ReplayShowsThePictureAndTheFacesOfOneFrame) {
   std::string face = "1";
   for (int i = 0; i < 106; ++i) face += " 180 640";
-  folder.write("point.txt", "0\n" + face + " 1 2 3 0 0 9 9 0 -1 -1 -1 -1 -1 -1 -1\n0\n");
+  // Many editors end a file with an empty line.
+  folder.write("point.txt", "0\n" + face + " 1 2 3 0 0 9 9 0 -1 -1 -1 -1 -1 -1 -1\n0\n\n");
   for (int i = 1; const Rgba color : {kRed, kBlue, kWhite}) {
     engine::writePng(solidImage({40, 20}, color), folder.path() / ("f0" + std::to_string(i++) + ".png"));
   }
@@ -59,6 +60,8 @@ TEST_F(DetectCommand, ReplayShowsThePictureAndTheFacesOfOneFrame) {
   EXPECT_EQ(printed.at("angles"), json({1, 2, 3}));
   EXPECT_EQ(resultAt({10, 10}), kGreen);
   EXPECT_EQ(resultAt({30, 10}), kBlue);
+  EXPECT_THAT(terminal.str(),
+              testing::HasSubstr("warning: " + folder.path().string() + "/point.txt:4: empty line"));
 }
 
 TEST_F(DetectCommand, BadInputIsNamedAndNothingIsWritten) {

@@ -69,6 +69,7 @@ TEST(Football, TheBallRidesUntilTheMouthOpensThenDropsInSparksAndComesBack) {
   EXPECT_EQ(falling.black, 0);
   expectRideAndSparks(kSequenceFrames);
 
+  EXPECT_THAT(terminal.str(), testing::Not(testing::HasSubstr("does not know the property")));
   host.entry().MienliftUnloadResource();
   const Sight unloaded = at(frame + 3);
   EXPECT_EQ(unloaded.black + unloaded.sparks, 0);

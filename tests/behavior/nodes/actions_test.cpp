@@ -92,7 +92,7 @@ TEST_F(Nodes, IsRunningPassesARunningChildAndTheLogerLogs) {
         json::object(),
         {{"isRunning", json::object(), {node("Runner")}},
          node("SystemLoger", {{"content", "kick-off"}}),
-         {"isRunning", json::object(), {node("Failer")}}}});
+         {"isRunning", json::object(), {{"Inverter", json::object(), {node("Succeeder")}}}}}});
   EXPECT_EQ(run(), FAILURE);
   EXPECT_EQ(world.log.lines.back(), "kick-off");
 }
@@ -111,7 +111,7 @@ TEST_F(Nodes, TheFirstMatchingActionStaysTheActiveTarget) {
   EXPECT_EQ(run(), SUCCESS);
   load(persons({1}, {node("TargetAction", {{"id", "Wink"}})}));
   EXPECT_EQ(run(), FAILURE);
-  EXPECT_THAT(world.log.errors, ElementsAre("unkown action id Wink"));
+  EXPECT_THAT(world.log.errors, ElementsAre(R"(node "TargetAction" (TargetAction): unkown action id Wink)"));
   EXPECT_EQ(detector.activated.size(), 2U);
 }
 

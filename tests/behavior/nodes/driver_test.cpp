@@ -1,3 +1,4 @@
+#include "behavior/nodes/target_scope.h"
 #include "desktop/mienlift/behavior_driver.h"
 #include "effect_fixture.h"
 #include "support/pixels.h"
@@ -108,6 +109,16 @@ TEST_F(Driver, TreesTickWithTheCachedVolumeAndRewind) {
   EXPECT_EQ(goalsAfterAFrame(), 4);
 }
 
+TEST_F(Driver, TheSampleWaitsForTheMouthAtLittleCost) {
+  tree.load(world.context.core.files.ReadFile("docs:mienlift/football/tree.json").value(), names, &target);
+  tree.init(&target, &blackboard);
+  detector.showFaces(3);
+  for (int frame = 0; frame < 30; ++frame) {
+    EXPECT_EQ(run(), arbor::RUNNING);
+    EXPECT_LT(visits, 3 * TargetScope::kVisitsPerFace + 100);  // Each face is fitted.
+  }
+}
+
 TEST_F(Driver, FilesAreFoundBesideATreeWithAColonInItsName) {
   world.root.write("takes/12:30.json", R"({"root": "top", "nodes": {
       "top": {"name": "TargetScope", "properties": {"pepole_1": "true"}, "child": "it"},
@@ -126,11 +137,14 @@ TEST_F(Driver, ALoadErrorNamesTheFileAndWhatIsWrong) {
   writeTree("Juggle", json::object());
   fails("root:tree.json", "Invalid node name : Juggle.");
   writeTree("ModelScope", {{"modelfile", "hat"}, {"position", "0,0,0"}});
-  fails("root:tree.json", "root:hat");
+  fails("root:tree.json", R"(node "it" (ModelScope): the model root:hat does not load)");
   writeTree("ParticleScope", {{"file", "rain.json"}, {"position", "0,0,0"}});
-  fails("root:tree.json", "root:rain.json");
+  fails("root:tree.json", R"(node "it" (ParticleScope): the particle file root:rain.json)");
   writeTree("SoundScope", {{"soundfile", "horn.mp3"}});
-  fails("root:tree.json", "root:horn.mp3");
+  fails("root:tree.json", R"(node "it" (SoundScope): the sound root:horn.mp3)");
+  writeTree("TargetAction", {{"id", "Smile"}});
+  driver.load("root:tree.json", camera);
+  EXPECT_EQ(world.log.errors.back(), R"(root:tree.json: node "it" (TargetAction): unkown action id Smile)");
 
   const std::pair<const char*, const char*> physics_files[] = {
       {"[]", "the file is not an object"},
@@ -143,7 +157,7 @@ TEST_F(Driver, ALoadErrorNamesTheFileAndWhatIsWrong) {
     world.root.write(file, content);
     writeTree("ModelScope",
               {{"modelfile", "docs:mienlift/football/ball"}, {"physxfile", file}, {"position", "0,0,0"}});
-    fails("root:tree.json", "root:" + file + ": " + complaint);
+    fails("root:tree.json", R"(node "it" (ModelScope): root:)" + file + ": " + complaint);
   }
 }
 

@@ -53,6 +53,7 @@ arbor::Status EffectTest::run(double seconds) {
   blackboard.set(keys::timespan, seconds);
   arbor::Tick tick{tree, tree.debug, &target, blackboard, &tree.nodestage};
   const arbor::Status status = tree.root->_execute(tick);
+  visits = arbor::kVisitsPerTick - tick.visits_left;
   service.AsyncUpdate();
   return status;
 }

@@ -45,6 +45,7 @@ struct HandDetector : basedetect {
 /// Puts the n-th head at (n, 0, 0) times `spacing`.
 struct HeadsInARow : PostureEstimator {
   void Update(const Faces& faces, const dorviknode::CameraNode&) override {
+    ++updates;
     postures.clear();
     for (std::size_t n = 1; n <= faces.size(); ++n) postures.push_back({Vec3(n, 0, 0) * spacing});
   }
@@ -52,6 +53,7 @@ struct HeadsInARow : PostureEstimator {
 
   float spacing = 1;
   std::vector<HeadPosture> postures;
+  int updates = 0;
 };
 
 struct Loudspeaker : host::SoundSystem {
@@ -93,7 +95,7 @@ class EffectTest : public testing::Test {
   /// Loads and initialises a tree. A node's id is its class name, with a "'" for each earlier one of that
   /// name.
   void load(const Branch& root);
-  /// One frame, with its particle cycle.
+  /// One frame, with its particle cycle. It sets `visits`.
   arbor::Status run(double seconds = 0.1);
   /// Runs a node of its own in reach of the person's content that `loadContent` loaded.
   arbor::Status runInScope(const Branch& leaf, double seconds = 0.1);
@@ -121,6 +123,7 @@ class EffectTest : public testing::Test {
   arbor::BehaviorTree tree{runtime};
   arbor::Blackboard blackboard;
   std::function<arbor::Status(arbor::Tick&)> probe = [](arbor::Tick&) { return arbor::SUCCESS; };
+  std::int64_t visits = 0;  ///< Of the last run; all of them, or more, when the tick was cut.
 };
 
 }  // namespace kelsa::test

@@ -1,3 +1,4 @@
+#include "behavior/nodes/target_scope.h"
 #include "behavior/runtime/load_error.h"
 #include "effect_fixture.h"
 
@@ -43,6 +44,18 @@ TEST_F(Scopes, ThePersonScopeAnswersTheBestStatus) {
     EXPECT_EQ(run(), best);
     EXPECT_EQ(next, answers.end());
   }
+}
+
+TEST_F(Scopes, NestedPersonScopesStayWithinATicksBudget) {
+  Branch nested = node("Probe");
+  for (int level = 0; level < 12; ++level) nested = persons({1, 2, 3}, {nested});
+  load(nested);
+  detector.showFaces(3);
+  int runs = 0;
+  probe = [&](arbor::Tick&) { return ++runs, SUCCESS; };
+  EXPECT_EQ(run(), RUNNING);
+  EXPECT_LT(runs, arbor::kVisitsPerTick);
+  EXPECT_LE(heads.updates * 3 * TargetScope::kVisitsPerFace, arbor::kVisitsPerTick);
 }
 
 TEST_F(Scopes, NoFaceListNoCameraAndNoPersonRunNothing) {

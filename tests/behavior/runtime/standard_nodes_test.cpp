@@ -78,24 +78,85 @@ TEST(StandardNodes, Decorators) {
   for (const Case& test : cases) play({test.name, test.properties, {}, "init :E reset"});
 }
 
-TEST(StandardNodes, WithoutALimitARepeatRunsOnceATick) {
-  play({"Repeater", {}, {"SFRE"}, "a:R a:R a:R a:E"});
-  play({"RepeatUntilFailure", {}, {"SSF"}, "a:R a:R a:F"});
-  play({"RepeatUntilSuccess", {}, {"FFS"}, "a:R a:R a:S"});
+TEST(StandardNodes, WithoutALimitARepeatGoesOnWithinTheTick) {
+  play({"Repeater", {}, {"SFRE"}, "aaa:R a:E"});
+  play({"RepeatUntilFailure", {}, {"SSF"}, "aaa:F"});
+  play({"RepeatUntilSuccess", {}, {"FFS"}, "aaa:S"});
+
+  TreeWorld world;
+  world.tree.load(R"({"root": "r", "nodes": {"r": {"name": "RepeatUntilFailure", "child": "l"},
+      "l": {"name": "Limiter", "properties": {"maxLoop": 3}, "child": "a"},
+      "a": {"id": "a", "name": "Scripted", "properties": {"says": "S"}}}})",
+                  world.names);
+  EXPECT_EQ(world.run(), "aaa:F");
 }
 
-TEST(StandardNodes, AHugeLimitIsSpreadOverTicks) {
-  TreeWorld world;
-  world.tree.load(R"({"root": "r", "nodes": {"s": {"name": "Succeeder"},
-                      "r": {"name": "Repeater", "properties": {"maxLoop": 1.5e6}, "child": "s"}}})");
-  EXPECT_EQ(world.run(), ":R");
-  EXPECT_EQ(world.run(), ":S");
+/// The visits of a tick, counted by its Scripted leaves, when the tree's nodes are given as JSON.
+struct Budget : testing::Test, TreeWorld {
+  void load(const json& nodes) { tree.load({{"root", "top"}, {"nodes", nodes}}, names); }
+  [[nodiscard]] std::int64_t count(const char* node) {
+    const Id id(node);
+    return tree.nodestage.get(kRunCount, &tree.id, &id).value_or(0);
+  }
+
+  /// The tick's visits of leaves, and what its root answered.
+  using Ticked = std::pair<std::size_t, std::string>;
+  Ticked tickOnce() {
+    const std::string ran = run();
+    return {ran.size() - 2, ran.substr(ran.size() - 2)};
+  }
+
+  static json leaf(const char* id) {
+    return {{"id", id}, {"name", "Scripted"}, {"properties", {{"says", "S"}}}};
+  }
+};
+
+TEST_F(Budget, NoShapeOfTreeHoldsUpATick) {
+  load({{"top", {{"id", "top"}, {"name", "Repeater"}, {"properties", maxLoop(1e12)}, {"child", "all"}}},
+        {"all", {{"name", "Sequence"}, {"children", std::vector<std::string>(999, "row")}}},
+        {"row", {{"name", "Sequence"}, {"children", std::vector<std::string>(999, "a")}}},
+        {"a", leaf("a")}});
+  for (int tick = 0; tick < 2; ++tick) {
+    const auto [leaves, status] = tickOnce();
+    EXPECT_GT(leaves, kVisitsPerTick * 9 / 10);
+    EXPECT_LT(leaves, kVisitsPerTick);
+    EXPECT_EQ(status, ":R");
+    EXPECT_EQ(count("top"), 0);
+  }
+}
+
+TEST_F(Budget, ARepeatThatRunsOutKeepsItsCountAndGoesOnInTheNextTick) {
+  load({{"top", {{"id", "top"}, {"name", "Repeater"}, {"properties", maxLoop(150'000)}, {"child", "a"}}},
+        {"a", leaf("a")}});
+  EXPECT_EQ(tickOnce(), Ticked(kVisitsPerTick - 1, ":R"));  // Less its own visit.
+  EXPECT_EQ(count("top"), kVisitsPerTick - 1);
+  EXPECT_EQ(tickOnce().second, ":S");
+  EXPECT_EQ(count("top"), 150'000);
+}
+
+TEST_F(Budget, ACutNodeAnswersRunningAndAMemorySequenceResumes) {
+  // A leaf, then a repeat that runs out of visits at its last round.
+  const std::pair<const char*, const char*> cases[] = {
+      {"Selector", "b:R b:S"}, {"Sequence", "b:R b:S"}, {"MemSequence", "b:R :S"}, {"Inverter", ":R :F"}};
+  for (const auto& [name, steps] : cases) {
+    SCOPED_TRACE(name);
+    const bool decorator = std::string_view(name) == "Inverter";
+    json top = {{"id", "top"}, {"name", name}};
+    top[decorator ? "child" : "children"] = decorator ? json("r") : json({"b", "r"});
+    load({{"top", top},
+          {"r", {{"id", "r"}, {"name", "Repeater"}, {"properties", maxLoop(kVisitsPerTick)}, {"child", "s"}}},
+          {"s", {{"name", "Succeeder"}}},
+          {"b", leaf("b")}});
+    tree.init(nullptr, &blackboard);
+    const std::string first = run();
+    EXPECT_EQ(first + ' ' + run(), steps);
+  }
 }
 
 TEST(StandardNodes, ActionsAndBases) {
   const Case cases[] = {
       {"Succeeder", {}, {}, ":S"},
-      {"Failer", {}, {}, ":F"},
+      {"Failer", {}, {}, ":S"},
       {"Runner", {}, {}, ":R"},
       {"Error", {}, {}, ":E"},
       {"Wait", {}, {}, ":R :R +1s :S"},
@@ -144,7 +205,8 @@ TEST(SelfCheck, PrintsTheClassesAndTicksItsSample) {
   EXPECT_THAT(out.str(), HasSubstr(R"(name="Repeater" title="Repeater <maxLoop>x" description="" )"
                                    R"(parameters={"maxLoop":-1.0} properties={} children=0 child=none)"));
   EXPECT_THAT(out.str(), HasSubstr("maxTime parameter in MaxTime decorator is an obligatory parameter\n"));
-  EXPECT_THAT(out.str(), HasSubstr("Repeater ran its child 5 times\n"));
+  EXPECT_THAT(out.str(),
+              HasSubstr("Repeater ran its child 5 times\nFailer answers SUCCESS, as Succeeder does\n"));
   EXPECT_EQ(check.tree.nodestage.get(kRunCount, &check.tree.id, &check.tree.root->id), 5);
 }
 

@@ -130,6 +130,20 @@ TEST_F(Tree, ABadDescriptionIsNamedAndChangesNothing) {
   EXPECT_EQ(run(), "bab:S");
 }
 
+TEST_F(Tree, APropertyThatANodeDoesNotReadIsNamedInAWarning) {
+  tree.load(R"({"root": "l", "nodes": {
+      "l": {"name": "Limiter", "properties": {"maxloop": 3, "maxLoop": 2, "note": null}, "child": "w"},
+      "w": {"name": "Wait", "properties": {"milliseconds": 5}},
+      "g": {"name": "Loger", "properties": {"content": "hi"}},
+      "x": {"name": "Scripted", "properties": {"says": "S", "Says": "F"}}}})",
+            names, nullptr, "root:tree.json");
+  EXPECT_EQ(
+      console.str(),
+      "warning: root:tree.json: node \"l\" (Limiter) does not know the property \"maxloop\", which is "
+      "ignored\nwarning: root:tree.json: node \"x\" (Scripted) does not know the property \"Says\", which "
+      "is ignored\n");
+}
+
 TEST_F(Tree, TheDeepestTreeAllowedRuns) {
   tree.load(chain(kMaxDepth, 1));
   tree.init(nullptr, &blackboard);

@@ -65,17 +65,28 @@ TEST(FaceTracker, FindsFacesWhereverTheyAreAndReadsThem) {
     EXPECT_GT(headAngles(turned)[angle], headAngles(face)[angle] + 10);
   }
 
-  // Twice as large, so that the search runs on a reduced copy, and turned counter-clockwise.
-  const float turn = glm::radians(15.0F);
-  const glm::mat2 back(std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn));
+  // Twice as large, so that the search runs on a reduced copy, and turned counter-clockwise. The roll follows
+  // the turn, and the points stay on their places also where the model's own fit no longer reaches.
   const Vec2 middle(300, 250);
-  const auto large = tracker.facesIn(
-      warpedPortrait(world, {600, 600},
-                     [&](Vec2 pixel) { return kPortraitNoseTip + back * (pixel - middle) / 2.0F; }),
-      3);
-  ASSERT_EQ(large.size(), 1U);
-  EXPECT_THAT(large[0][46], IsNear(middle, 8));
-  EXPECT_NEAR(headAngles(large[0])[1], headAngles(face)[1] + 15, 3);
+  const auto turned = [&](float degrees) {
+    const float turn = glm::radians(degrees);
+    const glm::mat2 back(std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn));
+    const auto faces = tracker.facesIn(
+        warpedPortrait(world, {600, 600},
+                       [&](Vec2 pixel) { return kPortraitNoseTip + back * (pixel - middle) / 2.0F; }),
+        3);
+    EXPECT_EQ(faces.size(), 1U) << degrees;
+    for (const auto& [id, place] : places) {
+      EXPECT_THAT(faces.at(0)[id],
+                  IsNear(middle + 2.0F * glm::transpose(back) * (place - kPortraitNoseTip), 8))
+          << id << " turned by " << degrees;
+    }
+    return headAngles(faces.at(0))[1];
+  };
+  const float upright = turned(0);
+  for (const float degrees : {10.0F, 15.0F, 20.0F, 25.0F, 28.0F})
+    EXPECT_NEAR(turned(degrees) - upright, degrees, 0.03 * degrees);
+  for (const float degrees : {30.0F, -30.0F}) turned(degrees);
 
   // A close-up that cuts the crown off still shows hair.
   const Vec2 close_crop(130, 56);

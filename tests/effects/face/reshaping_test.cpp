@@ -1,3 +1,4 @@
+#include <map>
 #include <numbers>
 
 #include "effects/face/facelift.h"
@@ -101,8 +102,8 @@ TEST_F(FaceLift, EachKindMovesItsOwnRegionItsOwnWayAtAnyRollAndAspectRatio) {
   const std::pair<std::string, std::vector<Probe>> kinds[] = {
       {"TF_FACE", {{8, kRight}, {24, kLeft}, {74, kStill}, {46, kStill}, {87, kStill}}},
       {"TF_EYE", {{52, kLeft}, {55, kRight}, {61, kRight}, {75, kUp}, {46, kStill}, {8, kStill}}},
-      {"TF_NARROWFACE", {{2, kRight}, {30, kLeft}, {46, kStill}, {16, kStill}}},
-      {"TF_LENGCHIN", {{16, kDown}, {87, kStill}, {4, kStill}}},
+      {"TF_NARROWFACE", {{2, kRight}, {30, kLeft}, {46, kStill}, {16, kStill}, {52, kStill}, {61, kStill}}},
+      {"TF_LENGCHIN", {{16, kDown}, {87, kStill}, {4, kStill}, {16, kStill, {0, -0.3F}}}},
       {"TF_THINNOSE", {{82, kRight}, {83, kLeft}, {74, kStill}, {84, kStill}}},
       {"TF_LENGNOSE", {{46, kDown}, {49, kDown}, {43, kStill}, {93, kStill}}},
       {"TF_OPENCANTHUS", {{55, kRight}, {58, kLeft}, {52, kStill}, {61, kStill}, {46, kStill}}},
@@ -132,6 +133,37 @@ TEST_F(FaceLift, EachKindMovesItsOwnRegionItsOwnWayAtAnyRollAndAspectRatio) {
       }
       lift.setWarpLevel(lift.tableTF.at(name), 0);
     }
+  }
+}
+
+// A face that is small against the cells of a tall view's grid, whose rows stand 0.28 of its unit apart there
+// and 0.14 in the square view. The eyes are worked out at each pixel and match closely; the shifts of the
+// other kinds are only as fine as the grid. Each bound is on the root mean square of the difference over the
+// face, against that of the shift in the square view.
+TEST_F(FaceLift, EachKindShiftsInATallViewMuchAsInASquareOne) {
+  const auto shifts = [&](IVec2 size, const std::string& kind) {
+    start(size);
+    const SyntheticFace face = addFace(Vec2(size) / 2.0F, 32);
+    lift.setWarpLevel(lift.tableTF.at(kind), 100);
+    const TextureStream reshaped = frame();
+    std::vector<Vec2> found;
+    for (float y = -2; y <= 0.8F; y += 0.05F) {
+      for (float x = -1.2F; x <= 1.2F; x += 0.05F) {
+        found.push_back(shiftAt(reshaped, face, IVec2(Vec2(size) / 2.0F + face.toScreen({x, y}))));
+      }
+    }
+    return found;
+  };
+  const std::map<std::string, float> kBounds = {
+      {"TF_EYE", 0.1F}, {"TF_LENGCHIN", 0.3F}, {"TF_HAIRLINE", 0.45F}};
+  for (const std::string& kind : EnumTableThinFace()) {
+    const std::vector<Vec2> square = shifts({320, 320}, kind), tall = shifts({320, 640}, kind);
+    float shift = 0, difference = 0;
+    for (std::size_t i = 0; i < square.size(); ++i) {
+      shift += glm::dot(square[i], square[i]);
+      difference += glm::dot(square[i] - tall[i], square[i] - tall[i]);
+    }
+    EXPECT_LT(std::sqrt(difference / shift), kBounds.contains(kind) ? kBounds.at(kind) : 0.8F) << kind;
   }
 }
 
@@ -197,8 +229,22 @@ TEST_F(FaceLift, ScalesLevelsAndFadesTheThinningWithTheLastFacesYaw) {
   show(waves({48, 27}));
   frame();
   EXPECT_THAT(uniform("UNIFORM_FACECOEF"), near({0, 0}));
-  EXPECT_THAT(uniform("UNIFORM_EYE_LARGE"), near({1.33F, 1.33F}));
+  EXPECT_THAT(uniform("UNIFORM_EYE_LARGE"), near({0.33F, 0.33F}));
   EXPECT_THAT(uniform("UNIFORM_RATIOASPECT"), near({0.5625F}));
+}
+
+TEST_F(FaceLift, ANegativeEyeLevelMakesTheEyesSmallerOnEitherScale) {
+  start({160, 160});
+  const SyntheticFace face = addFace({80, 70}, 40);
+  const std::function<void(double)> setters[] = {[&](double level) { lift.setWarpLevel(TF_EYE, level); },
+                                                 [&](double level) { lift.setEyeParam(level / 2); }};
+  for (const auto& set : setters) {
+    for (const double level : {100, -100}) {
+      set(level);
+      const Vec2 outward = level > 0 ? kLeft : kRight;
+      expectShifts(frame(), face, {{52, outward}, {55, -outward}, {74, kStill}});
+    }
+  }
 }
 
 TEST_F(FaceLift, StopsWhenDisabledOrReleasedAndItsCallbackOutlivesIt) {

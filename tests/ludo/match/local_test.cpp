@@ -27,6 +27,7 @@ class LocalMatch : public MatchTest {
 TEST_F(LocalMatch, OnlyTheSeatInTurnRollsAndAThirdSixPassesTheTurn) {
   data("updateGameType:2:3");
   EXPECT_THAT(play({dice(3, 2)}), IsEmpty());
+  EXPECT_THAT(play({operation(105)}), IsEmpty()) << "there is no match to save";
   EXPECT_THAT(play({snapshot({seat(2), seat(3, {}, kInTurn)})}), ElementsAre("roll 3", "roll 2"));
   EXPECT_THAT(play({dice(3, 6), dice(2, 0), dice(2, 7), operation(2, R"("playerId":2,"chessId":1)")}),
               IsEmpty());
@@ -258,6 +259,18 @@ TEST_F(LocalMatch, ASecondSnapshotReplacesTheFirstEvenInTheMiddleOfACapture) {
     EXPECT_THAT(play({dice(3, 1)}), testing::Contains("code 2: "));
     EXPECT_EQ(game.marks().rankOf(3), 1);
   }
+}
+
+TEST_F(LocalMatch, OfManyNamesInOneMessageOnlyThoseThatTheSeatsEndWithAreDrawn) {
+  open("2:3", snapshot({seat(2), seat(3, {}, kInTurn)}));
+  std::vector<std::string> names;
+  names.reserve(2000);
+  for (int i = 0; i < 2000; ++i)
+    names.push_back(operation(106, fmt::format(R"("playerId":{},"name":"N{}")", 2 + i % 2, i)));
+  send(names);
+  ASSERT_EQ(host.tasks.size(), 2U);
+  EXPECT_THAT(host.tasks[0].text, HasSubstr(R"("str":"N1998")"));
+  EXPECT_THAT(host.tasks[1].text, HasSubstr(R"("str":"N1999")"));
 }
 
 TEST_F(LocalMatch, ChessmenThatASnapshotLeavesOutStartAtHomeAndCanPlay) {

@@ -248,8 +248,8 @@ TEST_F(Online, WhateverCutsIntoACaptureScreenAndModelAgreeAfterwards) {
 
 TEST_F(Audience, ItEchoesOnlyTurnsAndAsksForTheHostsAnimations) {
   data("updateGameType:3");
-  EXPECT_THAT(play({roll(3), dice(3, 2), operation(103), duel, dice(3, 2)}),
-              ElementsAre("roll 3", "dice 3: 2"));
+  EXPECT_THAT(play({roll(3), dice(3, 2), operation(103), duel, dice(3, 2)}), ElementsAre("dice 3: 2"));
+  EXPECT_THAT(play({roll(1), prop(10, 1, 3, {1, 1, 4})}), IsEmpty()) << "nobody sits in seat 1";
   EXPECT_THAT(ringed(), IsEmpty());
   EXPECT_THAT(choose(3, 1), IsEmpty());
   EXPECT_THAT(play({move(3, 1, 2, {3, 1, 5}), ofChess(4, 2, 1, R"("attackid":"3")"), ofChess(4, 2, 2),

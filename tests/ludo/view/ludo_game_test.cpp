@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "ludo/view/animation_chessman.h"
@@ -144,17 +145,19 @@ TEST_F(ChessmanTest, TheTouchRectangleFollowsPositionAndScale) {
   EXPECT_FALSE(chess.isSelected({111, 100}));
 }
 
-TEST_F(ChessmanTest, ASkinCountsOnlyWithAllEightFiles) {
-  const test::TempDir skin;
-  for (const std::string color : {"green", "yellow", "red", "blue"}) {
-    skin.write("chess/" + color + "/chess_" + color + ".atlas", "");
-    EXPECT_FALSE(chess.useChessSkin(skin.path().string() + "/"));
-    skin.write("chess/" + color + "/chess_" + color + ".skel", "");
+TEST_F(ChessmanTest, ASkinCountsOnlyWithAllEightFilesInTheGamesFolders) {
+  for (const char* color : {"green", "yellow", "red", "blue"}) {
+    root.write(fmt::format("skin/chess/{0}/chess_{0}.atlas", color), "");
+    EXPECT_FALSE(chess.useChessSkin("root:skin/"));
+    root.write(fmt::format("skin/chess/{0}/chess_{0}.skel", color), "");
   }
-  EXPECT_EQ(chess.useChessSkin(skin.path().string() + "/").value()[COLOR_RED].skel,
-            skin.path() / "chess/red/chess_red.skel");
+  EXPECT_EQ(chess.useChessSkin("root:skin/").value()[COLOR_RED].skel, "root:skin/chess/red/chess_red.skel");
+  // A snapshot is outside text, and must not make the game open files elsewhere on the disk.
+  for (const std::string& elsewhere : {root.path().string() + "/skin/", std::string("root:../skin/")})
+    EXPECT_FALSE(chess.useChessSkin(elsewhere)) << elsewhere;
+  log.errors.clear();
 
-  drawer.refreshChessPos({{1, {{1, {.chessSkin = skin.path().string() + "/"}}}}});
+  drawer.refreshChessPos({{1, {{1, {.chessSkin = "root:skin/"}}}}});
   drawer.showChessCry(1, 1);
   frame(30);
   EXPECT_TRUE(drawer.isAnimating()) << "the usual pawn stands in for a broken skin";

@@ -68,6 +68,30 @@ TEST_F(FlowTest, TheDieWaitsForAPersonAndAUselessValueStaysUp) {
   EXPECT_EQ(awaitValue(), table.die);
 }
 
+TEST_F(FlowTest, ASaveWithoutASeatInTurnOffersNoRoll) {
+  const std::string saves[] = {
+      R"([{"operation":6,"id":0,"opId":0,"extInfo":{"playerId":0,"oriPlayerId":0,"playerInfos":[]}}])",
+      encodeSavedGame(matchAt({}, {}, log, 0).board),
+      "[]",
+  };
+  for (const std::string& save : saves) {
+    match.hear(SUB_SEND_SAVE_GAME, save);
+    match.update(1);
+    EXPECT_EQ(table.phase, Phase::Starting) << save;
+  }
+  EXPECT_EQ(log.warnings.size(), 3U);
+  askToRoll(3);
+  EXPECT_EQ(table.phase, Phase::ToRoll);
+}
+
+TEST_F(FlowTest, APropPickedUpInASeatThatIsNotAtTheTableIsIgnored) {
+  LocalMatch pair{newTable({.players = 2}, log), std::nullopt, {log, jukebox, {}, {}}, nullptr, 5};
+  pair.hear(SUB_SEND_JSON_OP, R"([{"operation":102,"extInfo":{"playerId":1,"type":2,
+      "ext":{"propType":"3","screenX":"1","screenY":"2"}}}])");
+  EXPECT_FALSE(pair.table().pickup);
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("seat 1")));
+}
+
 TEST_F(FlowTest, AComputerRollsAfterABeatAndNobodyCanPlayForIt) {
   askToRoll(1, {{1, {{1, 1, 3}}}});
   match.key(' ');
