@@ -3,7 +3,7 @@
 #include "desktop/vision/face_tracker.h"
 #include "desktop/vision/images.h"
 #include "engine/core/file_system.h"
-#include "support/portrait.h"
+#include "tests/support/portrait.h"
 
 namespace kelsa {
 namespace {

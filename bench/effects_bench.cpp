@@ -10,7 +10,7 @@
 #include "engine/scene/post_effect_entity.h"
 #include "framework/nodes/camera_node.h"
 #include "framework/nodes/defiend.h"
-#include "support/synthetic_face.h"
+#include "tests/support/synthetic_face.h"
 
 namespace kelsa::engine {
 namespace {

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "fitting/nodes/arithmetic.h"
-#include "support/body.h"
-#include "support/node_residual.h"
+#include "tests/support/body.h"
+#include "tests/support/node_residual.h"
 
 namespace kelsa::fitting {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ludo/view/ludo_table.h"
+#include "tests/ludo/view/view_harness.h"
 
 namespace kelsa::ludo {
 namespace {
 
 void midGameFrame(benchmark::State& state, bool draw) {
-  test::LudoTable table;
+  test::ViewHarness table;
   table.open({720, 1280});
   table.layOutMidGame();
   table.engine.draw();  // Uploads the images and compiles the shaders.

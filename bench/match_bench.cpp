@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "ludo/match/local_host.h"
+#include "tests/ludo/match/local_host.h"
 
 namespace kelsa::ludo {
 namespace {
@@ -20,7 +20,7 @@ double residentMegabytes() {
 /// A person and three computer seats, with props and fences. The memory that the process holds after the
 /// tenth and the last match shows whether matches leave anything behind.
 void wholeMatch(benchmark::State& state) {
-  test::MatchTable table(1, {720, 1280});
+  test::GameHarness table(1, {720, 1280});
   int matches = 0;
   double frames = 0;
   for ([[maybe_unused]] auto _ : state) {

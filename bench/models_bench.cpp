@@ -2,7 +2,7 @@
 
 #include "framework/nodes/light_node.h"
 #include "models/model_node.h"
-#include "support/world.h"
+#include "tests/support/world.h"
 
 namespace kelsa::dorviknode {
 namespace {

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "models/particles/async_particle_node.h"
-#include "support/world.h"
+#include "tests/support/world.h"
 
 namespace kelsa::dorviknode {
 namespace {

@@ -4,7 +4,7 @@
 #include "camera/detect/face_replay_detector.h"
 #include "camera/detect/replay_detector.h"
 #include "camera/detect/videodecet.h"
-#include "support/camera_world.h"
+#include "tests/support/camera_world.h"
 
 namespace kelsa::test {
 namespace {

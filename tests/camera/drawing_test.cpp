@@ -1,6 +1,6 @@
 #include "camera/video_frame_node.h"
 #include "framework/nodes/quad_node.h"
-#include "support/camera_world.h"
+#include "tests/support/camera_world.h"
 
 namespace kelsa::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "camera/segment/wrappers.h"
-#include "support/camera_world.h"
+#include "tests/support/camera_world.h"
 
 namespace kelsa::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "camera/sequence/async_image_loader.h"
 #include "camera/sequence/sequence_animation.h"
 #include "camera/sequence/texture_reader.h"
-#include "support/camera_world.h"
+#include "tests/support/camera_world.h"
 
 namespace kelsa::test {
 namespace {

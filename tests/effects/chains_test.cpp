@@ -1,6 +1,6 @@
 // Several effects on one camera, and the filter queue.
 
-#include "effects/studio.h"
+#include "tests/effects/studio.h"
 
 namespace kelsa::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "effects/pass.h"
 #include "effects/post/glyph_expression.h"
 #include "effects/post/glyph_layout.h"
-#include "effects/studio.h"
+#include "tests/effects/studio.h"
 
 namespace kelsa::test {
 namespace {

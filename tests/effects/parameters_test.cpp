@@ -2,7 +2,7 @@
 
 #include "effects/post/radialblur.h"
 #include "effects/post/rgbseperate.h"
-#include "effects/studio.h"
+#include "tests/effects/studio.h"
 
 namespace kelsa::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "effects/studio.h"
+#include "tests/effects/studio.h"
 
 namespace kelsa::test {
 namespace {
@@ -267,6 +267,23 @@ TEST_F(Pictures, AntiAliasingLeavesCornersAndGradientsAndIgnoresEarlierEffects) 
   }));
   const Effect earlier = attach("posteffect/invert");
   EXPECT_LE(difference(through("posteffect/mlaa"), picture), 1);
+}
+
+TEST_F(Pictures, AntiAliasingLeavesAFlatColourAsItIs) {
+  for (const int level : {1, 2, 5, 30, 99, 180, 254}) {
+    show(solidImage({16, 16}, {level, 255 - level, level / 2, 255}));
+    EXPECT_EQ(difference(through("posteffect/mlaa"), picture), 0) << level;
+  }
+}
+
+TEST_F(Pictures, AntiAliasingWorksAtTheSizeOfAResize) {
+  show(testCard({160, 160}));
+  const TextureStream fresh = through("posteffect/mlaa");
+  show(testCard({64, 64}));
+  const Effect turned = attach("posteffect/mlaa");
+  draw();
+  show(testCard({160, 160}));
+  EXPECT_EQ(difference(draw(), fresh), 0);
 }
 
 TEST_F(Pictures, TheLookupTableHasTheUsualLayoutAndSurvivesBadFiles) {

@@ -3,8 +3,8 @@
 #include "effects/filterqueue.h"
 #include "effects/module_table.h"
 #include "framework/nodes/defiend.h"
-#include "support/pixels.h"
-#include "support/world.h"
+#include "tests/support/pixels.h"
+#include "tests/support/world.h"
 
 namespace kelsa::test {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "fitting/nodes/arithmetic.h"
-#include "support/body.h"
-#include "support/captured_log.h"
-#include "support/node_residual.h"
+#include "tests/support/body.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/node_residual.h"
 
 namespace {
 // The replaced operator new has nowhere else to count.

@@ -8,8 +8,8 @@
 #include "fitting/nodes/robust.h"
 #include "matchers.h"
 #include "prior_fixture.h"
-#include "support/body.h"
-#include "support/node_residual.h"
+#include "tests/support/body.h"
+#include "tests/support/node_residual.h"
 
 namespace kelsa::fitting {
 namespace {

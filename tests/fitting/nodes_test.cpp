@@ -7,7 +7,7 @@
 #include "fitting/nodes/robust.h"
 #include "matchers.h"
 #include "prior_fixture.h"
-#include "support/body.h"
+#include "tests/support/body.h"
 
 namespace kelsa::fitting {
 namespace {

@@ -6,8 +6,8 @@
 #include <fmt/core.h>
 
 #include "fitting/gaussian_mixture_model.h"
-#include "support/captured_log.h"
-#include "support/temp_dir.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/temp_dir.h"
 
 namespace kelsa::fitting {
 

@@ -3,7 +3,7 @@
 
 #include "fitting/one_euro_filter.h"
 #include "matchers.h"
-#include "support/body.h"
+#include "tests/support/body.h"
 
 namespace kelsa::fitting {
 namespace {

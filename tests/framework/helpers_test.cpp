@@ -7,8 +7,8 @@
 #include "framework/kelsadebug.h"
 #include "framework/tables.h"
 #include "framework/utility.h"
-#include "support/captured_log.h"
-#include "support/temp_dir.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/temp_dir.h"
 
 namespace kelsa {
 namespace {

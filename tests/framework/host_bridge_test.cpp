@@ -3,7 +3,7 @@
 
 #include "framework/app_invoker.h"
 #include "framework/soundplayer.h"
-#include "support/world.h"
+#include "tests/support/world.h"
 
 namespace kelsa {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "framework/sprites/test_harness.h"
 #include "framework/utility.h"
-#include "support/pixels.h"
-#include "support/world.h"
+#include "tests/support/pixels.h"
+#include "tests/support/world.h"
 
 namespace kelsa {
 namespace {

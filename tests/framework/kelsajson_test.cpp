@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
-#include "support/captured_log.h"
-#include "support/temp_dir.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/temp_dir.h"
 
 namespace kelsa {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/worker.h"
 #include "engine/scene/camera_component.h"
 #include "framework/utility.h"
-#include "support/world.h"
+#include "tests/support/world.h"
 
 namespace kelsa {
 namespace {

@@ -2,8 +2,8 @@
 #include "framework/nodes/dorviknode.h"
 #include "framework/nodes/point_render.h"
 #include "framework/sprites/base_text_node.h"
-#include "support/pixels.h"
-#include "support/world.h"
+#include "tests/support/pixels.h"
+#include "tests/support/world.h"
 
 namespace kelsa {
 namespace {

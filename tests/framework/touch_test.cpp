@@ -4,7 +4,7 @@
 #include "framework/sprites/base_touch_class.h"
 #include "framework/sprites/base_touch_event.h"
 #include "framework/sprites/bind_rect_node.h"
-#include "support/world.h"
+#include "tests/support/world.h"
 
 namespace kelsa {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "support/captured_log.h"
+#include "tests/support/captured_log.h"
 
 namespace kelsa::test {
 

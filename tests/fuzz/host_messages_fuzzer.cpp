@@ -10,8 +10,8 @@
 
 #include <fmt/format.h>
 
-#include "fuzz/fuzzing.h"
-#include "ludo/match/match_table.h"
+#include "tests/fuzz/fuzzing.h"
+#include "tests/ludo/match/game_harness.h"
 
 namespace kelsa::test {
 namespace {
@@ -23,8 +23,8 @@ constexpr std::string_view kGuards[] = {
     "OnData failed: ",          "Update failed: ",         "touch callback failed: ",
     "update callback failed: ", "timer callback failed: ", "worker callback failed: "};
 
-MatchTable& table() {
-  static MatchTable table;
+GameHarness& table() {
+  static GameHarness table;
   return table;
 }
 
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kelsa::test;
   if (size == 0) return 0;
-  MatchTable& host = table();
+  GameHarness& host = table();
   host.log.lines.clear();
   host.log.warnings.clear();
   host.log.errors.clear();

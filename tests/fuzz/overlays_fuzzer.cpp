@@ -13,9 +13,9 @@
 #include "framework/nodes/defiend.h"
 #include "framework/nodes/post_effect.h"
 #include "framework/nodes/quad_node.h"
-#include "fuzz/fuzzing.h"
-#include "support/pixels.h"
-#include "support/world.h"
+#include "tests/fuzz/fuzzing.h"
+#include "tests/support/pixels.h"
+#include "tests/support/world.h"
 
 namespace kelsa::test {
 namespace {

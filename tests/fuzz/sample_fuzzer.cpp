@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/core/guarded.h"
-#include "fuzz/fuzzing.h"
-#include "resources/stage.h"
+#include "tests/fuzz/fuzzing.h"
+#include "tests/resources/stage.h"
 
 namespace kelsa::test {
 namespace {

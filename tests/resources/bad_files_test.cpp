@@ -7,8 +7,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/guarded.h"
-#include "resources/mutation.h"
-#include "resources/stage.h"
+#include "tests/resources/mutation.h"
+#include "tests/resources/stage.h"
 
 namespace kelsa::test {
 

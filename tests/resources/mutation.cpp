@@ -1,4 +1,4 @@
-#include "resources/mutation.h"
+#include "tests/resources/mutation.h"
 
 #include <algorithm>
 #include <cstring>

@@ -13,7 +13,7 @@
 #include "models/model_node.h"
 #include "models/particles/particle_node.h"
 #include "models/toon/toonshader.h"
-#include "support/world.h"
+#include "tests/support/world.h"
 
 namespace kelsa::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "resources/stage.h"
+#include "tests/resources/stage.h"
 
 #include <algorithm>
 #include <iterator>
@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "apps/ludo/play/boards.h"
 #include "apps/ludo/play/desktop_host.h"
 #include "camera/detect/body_replay_detector.h"
 #include "camera/detect/replay_detector.h"
@@ -22,6 +21,7 @@
 #include "models/model_node.h"
 #include "models/particles/async_particle_node.h"
 #include "models/toon/chara_model_toon_node.h"
+#include "tests/apps/ludo/play/boards.h"
 
 namespace kelsa::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "camera/camera_services.h"
 #include "desktop/sound/sound_system.h"
 #include "framework/nodes/light_node.h"
-#include "support/world.h"
+#include "tests/support/world.h"
 
 namespace kelsa::test {
 

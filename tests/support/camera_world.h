@@ -2,9 +2,9 @@
 
 #include "camera/camera_services.h"
 #include "framework/nodes/camera_node.h"
-#include "support/pixels.h"
-#include "support/scripted_vision.h"
-#include "support/world.h"
+#include "tests/support/pixels.h"
+#include "tests/support/scripted_vision.h"
+#include "tests/support/world.h"
 
 namespace kelsa::test {
 

@@ -1,4 +1,4 @@
-#include "support/world.h"
+#include "tests/support/world.h"
 
 namespace kelsa::test {
 namespace {

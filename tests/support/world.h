@@ -5,9 +5,9 @@
 #include "engine/scene/engine.h"
 #include "framework/context.h"
 #include "framework/kelsamain.h"
-#include "support/captured_log.h"
-#include "support/recording_host.h"
-#include "support/temp_dir.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/temp_dir.h"
 
 namespace kelsa::test {
 

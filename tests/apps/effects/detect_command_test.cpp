@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/effects/command_log.h"
-#include "support/pixels.h"
-#include "support/portrait.h"
-#include "support/temp_dir.h"
+#include "tests/support/pixels.h"
+#include "tests/support/portrait.h"
+#include "tests/support/temp_dir.h"
 
 namespace kelsa::test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "apps/effects/camera_host.h"
 #include "apps/effects/face_command.h"
-#include "support/pixels.h"
-#include "support/portrait.h"
-#include "support/temp_dir.h"
+#include "tests/support/pixels.h"
+#include "tests/support/portrait.h"
+#include "tests/support/temp_dir.h"
 
 namespace kelsa::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <fmt/core.h>
 
 #include "apps/effects/command_log.h"
-#include "support/captured_log.h"
-#include "support/pixels.h"
-#include "support/temp_dir.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/pixels.h"
+#include "tests/support/temp_dir.h"
 
 namespace kelsa::desktop {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "apps/effects/camera_host.h"
 #include "effects/face/effect_entry.h"
-#include "support/pixels.h"
+#include "tests/support/pixels.h"
 
 namespace kelsa::test {
 namespace {

@@ -6,9 +6,9 @@
 #include "models/kit/model_writer.h"
 #include "models/kit/pictures.h"
 #include "models/kit/shapes.h"
-#include "support/captured_log.h"
-#include "support/pixels.h"
-#include "support/temp_dir.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/pixels.h"
+#include "tests/support/temp_dir.h"
 
 namespace kelsa::test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "support/pixels.h"
-#include "support/temp_dir.h"
+#include "tests/support/pixels.h"
+#include "tests/support/temp_dir.h"
 
 namespace kelsa::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "apps/effects/camera_command.h"
 #include "apps/effects/command_log.h"
-#include "support/portrait.h"
-#include "support/temp_dir.h"
+#include "tests/support/portrait.h"
+#include "tests/support/temp_dir.h"
 
 namespace kelsa::test {
 namespace {

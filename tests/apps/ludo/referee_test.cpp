@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ludo/match/local_host.h"
-#include "ludo/match/match_test.h"
 #include "ludo/match/server_match.h"
+#include "tests/ludo/match/local_host.h"
+#include "tests/ludo/match/match_test.h"
 
 namespace kelsa::ludo {
 namespace {

@@ -10,8 +10,8 @@
 #include "framework/kelsamain.h"
 #include "framework/sprites/base_app_text_node.h"
 #include "framework/sprites/base_image_node.h"
-#include "support/captured_log.h"
-#include "support/temp_dir.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/temp_dir.h"
 
 namespace kelsa::ludo {
 namespace {

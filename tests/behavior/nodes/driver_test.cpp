@@ -1,7 +1,7 @@
 #include "behavior/nodes/target_scope.h"
 #include "desktop/mienlift/behavior_driver.h"
 #include "effect_fixture.h"
-#include "support/pixels.h"
+#include "tests/support/pixels.h"
 
 namespace kelsa::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "camera/detect/basedetect.h"
 #include "desktop/mienlift/behavior_target.h"
 #include "framework/nodes/camera_node.h"
-#include "support/world.h"
+#include "tests/support/world.h"
 
 namespace kelsa::test {
 

@@ -4,7 +4,7 @@
 #include "behavior/runtime/decorators.h"
 #include "behavior/runtime/self_check.h"
 #include "behavior/runtime/start_time.h"
-#include "behavior/runtime/tree_fixture.h"
+#include "tests/behavior/runtime/tree_fixture.h"
 
 namespace kelsa::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "behavior/runtime/decorators.h"
 #include "behavior/runtime/links.h"
 #include "behavior/runtime/load_error.h"
-#include "behavior/runtime/tree_fixture.h"
+#include "tests/behavior/runtime/tree_fixture.h"
 
 namespace kelsa::test {
 namespace {

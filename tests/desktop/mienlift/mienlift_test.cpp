@@ -3,8 +3,8 @@
 #include "camera/plain_face.h"
 #include "effects/module_table.h"
 #include "framework/nodes/quad_node.h"
-#include "support/camera_world.h"
-#include "support/synthetic_face.h"
+#include "tests/support/camera_world.h"
+#include "tests/support/synthetic_face.h"
 
 namespace kelsa::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <gmock/gmock.h>
 
 #include "desktop/sound/sound_system.h"
-#include "support/captured_log.h"
-#include "support/temp_dir.h"
 #include "synth/synth.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/temp_dir.h"
 
 namespace kelsa::desktop {
 namespace {

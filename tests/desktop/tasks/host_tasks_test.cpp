@@ -4,8 +4,8 @@
 
 #include "desktop/tasks/label.h"
 #include "framework/sprites/test_harness.h"
-#include "support/pixels.h"
-#include "support/world.h"
+#include "tests/support/pixels.h"
+#include "tests/support/world.h"
 
 namespace kelsa::desktop {
 namespace {

@@ -5,9 +5,9 @@
 #include "desktop/vision/desktop_vision.h"
 #include "desktop/vision/images.h"
 #include "framework/nodes/camera_node.h"
-#include "support/pixels.h"
-#include "support/portrait.h"
-#include "support/world.h"
+#include "tests/support/pixels.h"
+#include "tests/support/portrait.h"
+#include "tests/support/world.h"
 
 namespace kelsa::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "effects/face/effect_entry.h"
-#include "support/camera_world.h"
+#include "tests/support/camera_world.h"
 
 namespace kelsa::test {
 namespace {

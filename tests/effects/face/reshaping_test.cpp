@@ -3,9 +3,9 @@
 
 #include "effects/face/facelift.h"
 #include "effects/face/facelifting.h"
-#include "effects/studio.h"
-#include "support/camera_world.h"
-#include "support/synthetic_face.h"
+#include "tests/effects/studio.h"
+#include "tests/support/camera_world.h"
+#include "tests/support/synthetic_face.h"
 
 namespace kelsa::test {
 namespace {

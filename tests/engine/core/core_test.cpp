@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
-#include "support/captured_log.h"
-#include "support/temp_dir.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/temp_dir.h"
 
 namespace kelsa::engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/guarded.h"
 #include "engine/core/invariant.h"
-#include "support/captured_log.h"
+#include "tests/support/captured_log.h"
 
 namespace kelsa {
 namespace {

@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/agent.h"
-#include "support/captured_log.h"
+#include "tests/support/captured_log.h"
 
 namespace kelsa::engine {
 namespace {

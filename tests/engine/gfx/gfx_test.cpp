@@ -2,8 +2,8 @@
 
 #include "framework/nodes/light_node.h"
 #include "framework/nodes/quad_node.h"
-#include "support/pixels.h"
-#include "support/world.h"
+#include "tests/support/pixels.h"
+#include "tests/support/world.h"
 
 namespace kelsa::engine {
 namespace {

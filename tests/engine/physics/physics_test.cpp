@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/nodes/quad_node.h"
-#include "support/world.h"
+#include "tests/support/world.h"
 
 namespace kelsa::engine {
 namespace {

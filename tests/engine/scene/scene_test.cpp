@@ -6,8 +6,8 @@
 #include "framework/nodes/node_utility.h"
 #include "framework/nodes/point_node.h"
 #include "framework/sprites/base_image_node.h"
-#include "support/pixels.h"
-#include "support/world.h"
+#include "tests/support/pixels.h"
+#include "tests/support/world.h"
 
 namespace kelsa::dorviknode {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/sprites/base_spine_node.h"
-#include "support/world.h"
+#include "tests/support/world.h"
 
 namespace kelsa {
 namespace {

@@ -5,8 +5,8 @@
 #include "ludo/match/controller.h"
 #include "ludo/match/dev/logic_checks.h"
 #include "ludo/match/dev/main_old.h"
-#include "ludo/match/match_test.h"
 #include "ludo/match/online_controller.h"
+#include "tests/ludo/match/match_test.h"
 
 namespace kelsa::ludo {
 namespace {
@@ -48,7 +48,7 @@ TEST_F(ModeString, WithoutANumericModeEndsTheMatchAndStartsNone) {
 
 TEST(EarlyModeString, TakesEffectWithWhatFollowedOnceTheSceneIsBuilt) {
   for (const bool frame_first : {true, false}) {
-    test::MatchTable table(1, {0, 0});
+    test::GameHarness table(1, {0, 0});
     table.send({dice(3, 6)});
     table.data("updateGameType:2:3");
     table.data(newMatch());

@@ -1,4 +1,4 @@
-#include "ludo/match/local_host.h"
+#include "tests/ludo/match/local_host.h"
 
 #include <fmt/core.h>
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "ludo/match/match_table.h"
+#include "tests/ludo/match/game_harness.h"
 
 namespace kelsa::test {
 
@@ -11,7 +11,7 @@ namespace kelsa::test {
 /// that seats pick up.
 class LocalHost {
  public:
-  explicit LocalHost(MatchTable& table) : table_(table) {}
+  explicit LocalHost(GameHarness& table) : table_(table) {}
 
   /// Seat 3 and, with `all_people`, the others too are people.
   void start(ludo::gametype game, int seats, bool all_people);
@@ -29,7 +29,7 @@ class LocalHost {
  private:
   void hear(const std::string& event);
 
-  MatchTable& table_;
+  GameHarness& table_;
   std::map<int, int> fences_held_;
   int asked_ = 0;  ///< The seat that is to roll.
   bool placing_ = false;

@@ -1,10 +1,10 @@
 #include <set>
 
 #include "ludo/match/controller.h"
-#include "ludo/match/local_host.h"
-#include "ludo/match/match_test.h"
 #include "ludo/match/prop_placement.h"
 #include "ludo/rules/road.h"
+#include "tests/ludo/match/local_host.h"
+#include "tests/ludo/match/match_test.h"
 
 namespace kelsa::ludo {
 namespace {

@@ -5,10 +5,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "ludo/match/match_table.h"
 #include "ludo/view/base_marks.h"
 #include "ludo/view/board.h"
 #include "ludo/view/prop_markers.h"
+#include "tests/ludo/match/game_harness.h"
 
 namespace kelsa::ludo {
 
@@ -18,7 +18,7 @@ using test::snapshot;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
-using Events = test::MatchTable::Events;
+using Events = test::GameHarness::Events;
 
 inline void PrintTo(const Pos& pos, std::ostream* out) {
   *out << fmt::format("({}: {}, {})", pos.player_id, pos.x, pos.y);
@@ -29,7 +29,7 @@ inline std::string dice(int seat_id, int value, std::string_view ext = "") {
 }
 
 /// The entry object logs what a controller throws, so no test may leave an error in the log.
-class MatchTest : public testing::Test, protected test::MatchTable {
+class MatchTest : public testing::Test, protected test::GameHarness {
  protected:
   ~MatchTest() override { EXPECT_THAT(log.errors, IsEmpty()); }
 

@@ -1,5 +1,5 @@
-#include "ludo/match/match_test.h"
 #include "ludo/match/server_match.h"
+#include "tests/ludo/match/match_test.h"
 
 namespace kelsa::ludo {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ludo/protocol/operation.h"
-#include "support/captured_log.h"
+#include "tests/support/captured_log.h"
 
 namespace kelsa::ludo {
 namespace {

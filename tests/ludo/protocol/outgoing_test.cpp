@@ -4,7 +4,7 @@
 #include "ludo/protocol/logic_op.h"
 #include "ludo/protocol/msg_sender.h"
 #include "ludo/protocol/operation.h"
-#include "support/captured_log.h"
+#include "tests/support/captured_log.h"
 
 namespace kelsa::ludo {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/core/queue.h"
 #include "ludo/rules/road.h"
-#include "ludo/rules/table_match.h"
 #include "ludo/rules/utils.h"
+#include "tests/ludo/rules/rules_harness.h"
 
 namespace kelsa::ludo {
 namespace {
@@ -81,7 +81,7 @@ TEST(Player, FirstLapTakesFiftySixCells) {
 }
 
 TEST(Player, BarrierSendsAChessmanRoundAgainUnlessItIsInTheHomeColumn) {
-  TableMatch match;
+  RulesHarness match;
   Player& player = match.place(1, {{1, 3, 2}, {1, 2, 2}});
   EXPECT_EQ(player.innerMoveChess(1, 4), (Walk{{1, 3, 1}, {1, 2, 1}, {1, 2, 2}, {1, 2, 3}}));
   player.setHasBarrier(true);
@@ -116,7 +116,7 @@ TEST(Player, MovesObeyTheFinishBlockadesAndFences) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TableMatch match;
+    RulesHarness match;
     Player& player = match.place(1, {c.from});
     match.place(2, c.seat2);
     match.place(4, c.seat4);
@@ -133,7 +133,7 @@ TEST(Player, MovesObeyTheFinishBlockadesAndFences) {
 }
 
 TEST(Player, AnswersForChessmenThatCannotMove) {
-  TableMatch match;
+  RulesHarness match;
   Player& player = match.place(2, {{2, kHome}, {2, kFinish}, {2, 1, 4}});
   for (const int id : {0, 1, 2, 5}) {
     SCOPED_TRACE(id);
@@ -150,7 +150,7 @@ TEST(Player, AnswersForChessmenThatCannotMove) {
 }
 
 TEST(Player, WalksBackAlongTheFirstLap) {
-  TableMatch match;
+  RulesHarness match;
   Player& player = match.place(1, {{2, 3, 6}, {1, kStart}, {1, 2, 1}, {1, 1, 1}});
   const int steps[] = {6, 1, 51, 56};  // The last cell is not on the first lap.
   for (int id = 1; id <= 4; ++id) EXPECT_EQ(player.moveChessBackStep(id), steps[id - 1]);
@@ -169,11 +169,11 @@ TEST(Player, AsksForTheRollThatFinishesItsLastChessman) {
                                                     {{done, done, {1, 2, 6}, {1, 2, 6}}, 0},
                                                     {{done, done, done, done}, 0}};
   for (const auto& [cells, roll] : cases)
-    EXPECT_EQ(TableMatch().place(1, cells).checkRollPointRules(3), roll);
+    EXPECT_EQ(RulesHarness().place(1, cells).checkRollPointRules(3), roll);
 }
 
 TEST(Player, OneFinishedChessmanWinsAQuickMatchForGood) {
-  TableMatch match;
+  RulesHarness match;
   Player& player = match.place(1, {{1, kFinish}});
   EXPECT_FALSE(player.ifAllChessFinished());
   EXPECT_FALSE(player.ifChessFinished(2));
@@ -185,7 +185,7 @@ TEST(Player, OneFinishedChessmanWinsAQuickMatchForGood) {
 }
 
 TEST(MatchController, ACellIsBlankWithoutPropChessmanOrFence) {
-  TableMatch match;
+  RulesHarness match;
   match.props_Infos.addProp({1, 1, 3}, PROP_TYPE_ROLL);
   match.gamerProp[4].addProp({1, 1, 4}, PROP_TYPE_SET_OBSTACLE);
   match.place(2, {{1, 1, 5}});

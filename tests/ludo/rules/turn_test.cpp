@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ludo/rules/env_setup.h"
-#include "ludo/rules/table_match.h"
+#include "tests/ludo/rules/rules_harness.h"
 
 namespace kelsa::ludo {
 namespace {
 
 TEST(Ruler, SixesEarnRollsUntilTheThirdInARow) {
-  TableMatch match;
+  RulesHarness match;
   const Player* player = &match.place(1, {{1, kStart}});
   Ruler& ruler = match.ruler;
   const auto roll = [&](int dice, int sixes, bool playable, bool again) {
@@ -29,7 +29,7 @@ TEST(Ruler, SixesEarnRollsUntilTheThirdInARow) {
 }
 
 TEST(Ruler, ARollWithoutAMovePassesTheTurn) {
-  TableMatch match;
+  RulesHarness match;
   const Player* at_home = &match.player(1);
   const Player* near_finish = &match.place(2, {{2, 2, 4}});
   EXPECT_EQ(match.ruler.checkDiceNum(at_home, 5), Ruler::err_has_to_move_next);
@@ -40,7 +40,7 @@ TEST(Ruler, ARollWithoutAMovePassesTheTurn) {
 }
 
 TEST(Ruler, CapturesOtherSeatsInOrderButNotOnSafeCells) {
-  TableMatch match;
+  RulesHarness match;
   const Pos open(3, 1, 4);
   const Pos safe(3, 3, 3);
   match.place(4, {open, safe});
@@ -85,7 +85,7 @@ TEST(AiGamer, ChoosesByItsOrderOfRules) {
       {"nothing to move", 5, {{1, 2, 5}}, 0},
   };
   for (const auto& c : cases) {
-    TableMatch match;
+    RulesHarness match;
     match.place(1, c.own);
     match.place(2, c.enemy);
     EXPECT_EQ(match.choice(1, c.roll), c.chosen) << c.name;
@@ -94,7 +94,7 @@ TEST(AiGamer, ChoosesByItsOrderOfRules) {
 }
 
 TEST(BaseGamer, HoldsOneChoiceAtATimeAndTakesOff) {
-  TableMatch match;
+  RulesHarness match;
   BaseGamer& gamer = match.addGamer(2);
   gamer.onDiceNumValid(6);
   EXPECT_EQ(match.clicked, 0);
@@ -114,7 +114,7 @@ TEST(BaseGamer, ItsOwnDieShowsASixHalfOfTheTime) {
     int between(int min, int max) { return min + draws++ % (max - min + 1); }
     int draws = 0;
   } each_in_turn;
-  TableMatch match;
+  RulesHarness match;
   BaseGamer& gamer = *match.gamers[1];
   for (const int value : {1, 2, 3, 4, 5, 6, 6, 6, 6, 6, 1}) {
     gamer.startDice(each_in_turn);
@@ -132,7 +132,7 @@ TEST(EnvSetup, TurnsGoClockwiseOverSeatsThatStillPlay) {
                {{1, 2, 3, 4}, {}, 3, 1}, {{1, 3}, {}, 1, 3},       {{1, 2, 3, 4}, {2}, 1, 4},
                {{1, 2}, {1}, 2, 2},      {{1, 2}, {1, 2}, 2, 3}};
   for (const auto& c : cases) {
-    TableMatch match(c.seats);
+    RulesHarness match(c.seats);
     for (const int seat : c.winners) match.place(seat, std::vector(4, Pos(seat, kFinish)));
     EXPECT_EQ(EnvSetup::moveToNext(&match, c.from), c.next) << "from " << c.from;
   }
@@ -140,7 +140,7 @@ TEST(EnvSetup, TurnsGoClockwiseOverSeatsThatStillPlay) {
 }
 
 TEST(EnvSetup, SeatsThreePeopleWithoutASnapshot) {
-  TableMatch match(std::vector<int>{});
+  RulesHarness match(std::vector<int>{});
   const auto [first_seat, chessmen] = EnvSetup::setupVs1Computer(match);
   EXPECT_EQ(first_seat, 2);
   EXPECT_EQ(match.getPlayers().size(), 3U);

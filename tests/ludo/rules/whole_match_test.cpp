@@ -4,7 +4,7 @@
 
 #include "ludo/rules/env_setup.h"
 #include "ludo/rules/road.h"
-#include "ludo/rules/table_match.h"
+#include "tests/ludo/rules/rules_harness.h"
 
 namespace kelsa::ludo {
 namespace {
@@ -29,10 +29,10 @@ struct Tally {
 };
 
 /// Referees a match of computer seats and checks every move.
-class RefereedMatch : public TableMatch {
+class RefereedMatch : public RulesHarness {
  public:
   RefereedMatch(const std::vector<int>& seats, bool quick, unsigned seed, Tally& tally)
-      : TableMatch(seats), quick_(quick), random_(seed), tally_(tally) {
+      : RulesHarness(seats), quick_(quick), random_(seed), tally_(tally) {
     for (const int seat : seats) {
       player(seat).setHasBarrier(quick);
       if (quick) player(seat).setGameType(GAME_QUICK);

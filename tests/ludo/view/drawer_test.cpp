@@ -2,7 +2,7 @@
 #include "ludo/view/base_marks.h"
 #include "ludo/view/board.h"
 #include "ludo/view/prop_markers.h"
-#include "ludo/view/view_test.h"
+#include "tests/ludo/view/view_test.h"
 
 namespace kelsa::ludo {
 namespace {

@@ -5,7 +5,7 @@
 #include "ludo/view/board.h"
 #include "ludo/view/chess_overlap.h"
 #include "ludo/view/prop_markers.h"
-#include "ludo/view/view_test.h"
+#include "tests/ludo/view/view_test.h"
 
 namespace kelsa::ludo {
 namespace {
@@ -265,7 +265,7 @@ TEST_F(FacadeTest, AResizeLaysTheBoardOutAgainAtTheNewScale) {
 }
 
 TEST(RenderController, WaitsForTheWindowAndOffersTestDiceOnTheDesktop) {
-  test::LudoTable table(Platform::Windows);
+  test::ViewHarness table(Platform::Windows);
   table.frame();
   EXPECT_EQ(table.press({0, 100}), Events{});
   EXPECT_FALSE(table.game.isBuilt());

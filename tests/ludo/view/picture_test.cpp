@@ -6,7 +6,7 @@
 #include "engine/scene/render_component.h"
 #include "engine/text/text_set.h"
 #include "framework/sprites/base_image_node.h"
-#include "ludo/view/view_test.h"
+#include "tests/ludo/view/view_test.h"
 
 namespace kelsa::ludo {
 namespace {
@@ -16,7 +16,7 @@ using engine::TextureStream;
 /// A drawn frame, read in design pixels. Set KELSA_PICTURES to a folder to keep the named ones.
 class Picture {
  public:
-  explicit Picture(test::LudoTable& table, const std::string& name = "")
+  explicit Picture(test::ViewHarness& table, const std::string& name = "")
       : scale_(table.game.ludodefined.globalscale) {
     table.engine.draw();
     pixels_ = table.engine.screen().read();
@@ -63,7 +63,7 @@ struct Screen {
   std::array<const char*, 4> hues;  ///< By seat.
 };
 
-class PictureTest : public testing::TestWithParam<Screen>, protected test::LudoTable {
+class PictureTest : public testing::TestWithParam<Screen>, protected test::ViewHarness {
  protected:
   PictureTest() { open(GetParam().size, GetParam().seat3); }
   ~PictureTest() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
@@ -136,19 +136,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, PictureTest,
                                              {1080, 2340}, COLOR_RED, {"green", "yellow", "red", "blue"}}));
 
 TEST(Resize, LaysTheBoardOutAsIfItHadBeenBuiltForTheNewScreen) {
-  const auto midGame = [](test::LudoTable& table) {
+  const auto midGame = [](test::ViewHarness& table) {
     table.layOutMidGame();
     table.drawer.showPropsConfirm(PROP_TYPE_SET_OBSTACLE, {4, 1, 4}, false);
     table.drawer.noticePlayerTurn(1);
     table.frame(10);
   };
-  test::LudoTable resized;
+  test::ViewHarness resized;
   resized.open({720, 1280});
   midGame(resized);
   resized.resize({1080, 1920});
   resized.drawer.noticePlayerTurn(2);
   resized.frame(10);
-  test::LudoTable built;
+  test::ViewHarness built;
   built.open({1080, 1920});
   midGame(built);
   built.drawer.noticePlayerTurn(2);

@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "ludo/view/ludo_table.h"
+#include "tests/ludo/view/view_harness.h"
 
 namespace kelsa::ludo {
 
-using Events = test::LudoTable::Events;
+using Events = test::ViewHarness::Events;
 
 MATCHER_P2(IsAt, x, y, "") {
   *result_listener << "at " << arg.x << ", " << arg.y;
@@ -14,7 +14,7 @@ MATCHER_P2(IsAt, x, y, "") {
 }
 
 /// A table at the design width, where board space is design pixels. No test may leave an error in the log.
-class ViewTest : public testing::Test, protected test::LudoTable {
+class ViewTest : public testing::Test, protected test::ViewHarness {
  protected:
   explicit ViewTest(int height = 1700) { open({750, height}); }
   ~ViewTest() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }

@@ -5,8 +5,8 @@
 
 #include "engine/core/resource_error.h"
 #include "framework/kelsajson.h"
-#include "support/captured_log.h"
-#include "support/temp_dir.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/temp_dir.h"
 
 namespace kelsa::test {
 namespace {

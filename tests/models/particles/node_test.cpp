@@ -6,8 +6,8 @@
 #include "models/kit/shapes.h"
 #include "models/model_node.h"
 #include "models/particles/particle_node.h"
-#include "support/pixels.h"
-#include "support/world.h"
+#include "tests/support/pixels.h"
+#include "tests/support/world.h"
 
 namespace kelsa::test {
 namespace {

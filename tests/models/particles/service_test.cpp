@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "models/particles/async_particle_node.h"
-#include "support/world.h"
+#include "tests/support/world.h"
 
 namespace kelsa::test {
 namespace {

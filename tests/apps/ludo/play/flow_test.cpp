@@ -12,8 +12,8 @@
 #include "boards.h"
 #include "desktop/sound/sound_system.h"
 #include "ludo/protocol/logic_op.h"
-#include "support/captured_log.h"
-#include "support/temp_dir.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/temp_dir.h"
 
 namespace kelsa::ludo::play {
 namespace {

@@ -9,9 +9,9 @@
 #include "apps/ludo/play/wording.h"
 #include "apps/ludo/referee_board.h"
 #include "boards.h"
-#include "support/captured_log.h"
-#include "support/pixels.h"
-#include "support/temp_dir.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/pixels.h"
+#include "tests/support/temp_dir.h"
 
 namespace kelsa::ludo::play {
 namespace {

@@ -10,6 +10,37 @@ void FullView() {
 }
 #END_PART
 
+// Anti-aliasing's view of the picture: a gamma of 2.0 instead of the display's 2.2, whose square is linear light.
+// The parabola that meets c^1.1 at 0 and 1 is near enough, and has an exact inverse.
+#SHADER_PART GammaTwo
+vec3 gammaTwo(vec3 display) {
+  return display * (7.0 + display) / 8.0;
+}
+
+vec3 fromGammaTwo(vec3 two) {
+  return 0.5 * (sqrt(49.0 + 32.0 * two) - 7.0);
+}
+#END_PART
+
+// Where anti-aliasing sees an edge between two pixels.
+#SHADER_PART Edge USES GammaTwo
+float edgeBetween(vec4 one, vec4 other) {
+  const float THRESHOLD = 0.1;
+  vec3 change = abs(gammaTwo(one.rgb) - gammaTwo(other.rgb));
+  return step(THRESHOLD, max(max(change.r, change.g), change.b));
+}
+#END_PART
+
+// The diffuse texture's pixel at an offset from this one, for passes whose target has the texture's size. Texel by
+// texel: a software renderer pays for interpolation even where it changes nothing.
+#SHADER_PART Texels USES DiffuseTexture
+vec4 texelAt(ivec2 offset) {
+  ivec2 size = textureSize(TEXTURE_DIFFUSE, 0);
+  ivec2 at = ivec2(TEXTURE_COORDNATE * vec2(size)) + offset;
+  return texelFetch(TEXTURE_DIFFUSE, clamp(at, ivec2(0), size - 1), 0);
+}
+#END_PART
+
 #SHADER_PART Luma
 float luma(vec3 color) {
   return dot(color, vec3(0.299, 0.587, 0.114));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ludo/rules/match_controller.h"
-#include "support/captured_log.h"
+#include "tests/support/captured_log.h"
 
 namespace kelsa::ludo {
 
@@ -17,9 +17,9 @@ struct WithLog {
 };
 
 /// A match that does nothing by itself: the test sets the board up and sees what is clicked.
-class TableMatch : public WithLog, public MatchController {
+class RulesHarness : public WithLog, public MatchController {
  public:
-  explicit TableMatch(const std::vector<int>& seats = {1, 2, 3, 4}) : MatchController(captured) {
+  explicit RulesHarness(const std::vector<int>& seats = {1, 2, 3, 4}) : MatchController(captured) {
     for (const int seat : seats) addGamer(seat, GAME_ROLE_COMPUTER);
   }
 

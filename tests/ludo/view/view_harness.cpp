@@ -1,4 +1,4 @@
-#include "ludo/view/ludo_table.h"
+#include "tests/ludo/view/view_harness.h"
 
 #include <utility>
 
@@ -60,13 +60,13 @@ void ListeningMatch::onChessCryAnimateFinish(int player_id, int chess_id) {
   hear(fmt::format("cried {}-{}", player_id, chess_id));
 }
 
-LudoTable::LudoTable(Platform platform) : World({.platform = platform}) {
+ViewHarness::ViewHarness(Platform platform) : World({.platform = platform}) {
   context.basedefine.designwidth = 750;
   start({0, 0}, nullptr, screen_);
   drawer.updateController(match);
 }
 
-void LudoTable::open(IVec2 size, playercolor seat3) {
+void ViewHarness::open(IVec2 size, playercolor seat3) {
   resize(size);
   drawer.setBaseColor(seat3);
   ChessTable table;
@@ -76,7 +76,7 @@ void LudoTable::open(IVec2 size, playercolor seat3) {
   drawer.refreshChessPos(table);
 }
 
-void LudoTable::place(int seat, int chess_id, Pos pos) {
+void ViewHarness::place(int seat, int chess_id, Pos pos) {
   match.player(seat).findChess(chess_id)->updatePos(pos, 1);
   const auto stack = match.ruler.getOverlapChess(pos, match.getPlayers());
   int index = 0;
@@ -86,14 +86,14 @@ void LudoTable::place(int seat, int chess_id, Pos pos) {
   }
 }
 
-void LudoTable::showNames() {
+void ViewHarness::showNames() {
   int seat = 0;
   for (const char* name : {"Amara", "Jonas", "You", "Mei Ling"}) drawer.showPlayerName(++seat, name, false);
   for (const auto& [opid, text] : std::exchange(host.tasks, {})) desktop::startTask(context, opid, text);
   frame();
 }
 
-void LudoTable::layOutMidGame() {
+void ViewHarness::layOutMidGame() {
   const struct {
     int seat, chess_id;
     Pos pos;
@@ -112,7 +112,7 @@ void LudoTable::layOutMidGame() {
   for (const int chess_id : {1, 2}) drawer.noticeSelectChessId(3, chess_id);
 }
 
-LudoTable::Events LudoTable::heard() {
+ViewHarness::Events ViewHarness::heard() {
   Events events;
   for (const auto& message : std::exchange(host.messages, {})) {
     if (message.code == ListeningMatch::kReportCode) events.push_back(message.text);
@@ -122,19 +122,19 @@ LudoTable::Events LudoTable::heard() {
   return events;
 }
 
-LudoTable::Events LudoTable::settle() {
+ViewHarness::Events ViewHarness::settle() {
   for (int i = 0; i < 600 && game.isAnimating(); ++i) frame();
   frame(100);
   return heard();
 }
 
-LudoTable::Events LudoTable::press(Vec2 point) {
+ViewHarness::Events ViewHarness::press(Vec2 point) {
   engine.frame.queueTouch(touch(engine::TouchType::TT_PRESS, point));
   frame();
   return heard();
 }
 
-engine::TouchPoint LudoTable::touch(engine::TouchType type, Vec2 point) const {
+engine::TouchPoint ViewHarness::touch(engine::TouchType type, Vec2 point) const {
   return {type, point * 2.0F / Vec2(engine.GetResolution())};
 }
 

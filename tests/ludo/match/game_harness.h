@@ -7,7 +7,7 @@
 #include "ludo/match/logic_controller.h"
 #include "ludo/rules/match_controller.h"
 #include "ludo/view/ludo_game.h"
-#include "support/world.h"
+#include "tests/support/world.h"
 
 namespace kelsa::test {
 
@@ -19,12 +19,12 @@ namespace kelsa::test {
 [[nodiscard]] std::string snapshot(const std::vector<std::string>& seats, std::string_view keys = "");
 
 /// The whole game behind its real entry object, with the test as its host and its player.
-class MatchTable : public World {
+class GameHarness : public World {
  public:
   using Events = std::vector<std::string>;
 
   /// A size of 0 leaves it without a window.
-  explicit MatchTable(std::uint32_t seed = 1, IVec2 size = {375, 667});
+  explicit GameHarness(std::uint32_t seed = 1, IVec2 size = {375, 667});
 
   void data(std::string_view text) { loaded_.entry->OnData(text); }
   /// One message of these operations.

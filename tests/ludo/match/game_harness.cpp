@@ -1,4 +1,4 @@
-#include "ludo/match/match_table.h"
+#include "tests/ludo/match/game_harness.h"
 
 #include <utility>
 
@@ -84,17 +84,17 @@ std::string snapshot(const std::vector<std::string>& seats, std::string_view key
       6, fmt::format(R"("playerInfos":[{}]{}{})", fmt::join(seats, ","), keys.empty() ? "" : ",", keys));
 }
 
-MatchTable::MatchTable(std::uint32_t seed, IVec2 size) : World({.seed = seed}), chance(seed) {
+GameHarness::GameHarness(std::uint32_t seed, IVec2 size) : World({.seed = seed}), chance(seed) {
   loaded_.entry->Initialize();
   resize(size);
   loaded_.entry->OnResume();
 }
 
-void MatchTable::send(const std::vector<std::string>& operations) {
+void GameHarness::send(const std::vector<std::string>& operations) {
   data(fmt::format("[{}]", fmt::join(operations, ",")));
 }
 
-MatchTable::Events MatchTable::settle() {
+GameHarness::Events GameHarness::settle() {
   for (int calm = 0, frames = 0; calm < 15 && frames < 1000; ++frames) {
     runFrames(1, 0.1);
     calm = game.isAnimating() ? 0 : calm + 1;
@@ -102,12 +102,12 @@ MatchTable::Events MatchTable::settle() {
   return heard();
 }
 
-MatchTable::Events MatchTable::play(const std::vector<std::string>& operations) {
+GameHarness::Events GameHarness::play(const std::vector<std::string>& operations) {
   send(operations);
   return settle();
 }
 
-MatchTable::Events MatchTable::heard() {
+GameHarness::Events GameHarness::heard() {
   Events events;
   for (const auto& [code, text] : std::exchange(host.messages, {})) {
     if (code == SUB_SEND_JSON_OP) {
@@ -121,16 +121,16 @@ MatchTable::Events MatchTable::heard() {
   return events;
 }
 
-void MatchTable::tapAt(Vec2 point) {
+void GameHarness::tapAt(Vec2 point) {
   tap(Vec2(engine.GetResolution()) / 2.0F + Vec2(point.x, -point.y));
   runFrames(1);
 }
 
-void MatchTable::tapChess(int seat_id, int chess_id) {
+void GameHarness::tapChess(int seat_id, int chess_id) {
   tapAt(game.findChess(seat_id, chess_id)->position());
 }
 
-bool MatchTable::answerBox(Pos cell, bool sure) {
+bool GameHarness::answerBox(Pos cell, bool sure) {
   const AlertClick wanted{cell, sure ? AlertButton::Sure : AlertButton::Cancel};
   for (int x = -100; x <= 100; x += 10) {
     for (const int y : {-50, 50}) {
@@ -144,7 +144,7 @@ bool MatchTable::answerBox(Pos cell, bool sure) {
   return false;
 }
 
-std::vector<std::pair<int, int>> MatchTable::ringed() const {
+std::vector<std::pair<int, int>> GameHarness::ringed() const {
   std::vector<std::pair<int, int>> found;
   for (int seat_id = 1; seat_id <= kSeatCount; ++seat_id) {
     for (int id = 1; id <= kChessCount; ++id) {
@@ -155,14 +155,14 @@ std::vector<std::pair<int, int>> MatchTable::ringed() const {
   return found;
 }
 
-void MatchTable::tapAnyChoice() {
+void GameHarness::tapAnyChoice() {
   const auto choices = ringed();
   if (choices.empty()) return;
   const auto [seat_id, id] = choices[chance.between(0, static_cast<int>(choices.size()) - 1)];
   tapChess(seat_id, id);
 }
 
-bool MatchTable::tryFence() {
+bool GameHarness::tryFence() {
   if (game.board().highlightCount() == 0) return false;
   const Pos cell{chance.between(1, kSeatCount), chance.between(1, kRows), chance.between(1, kColumns)};
   tapCell(cell);
@@ -170,11 +170,11 @@ bool MatchTable::tryFence() {
   return answerBox(cell, sure) && sure;
 }
 
-Pos MatchTable::position(int seat_id, int chess_id) const {
+Pos GameHarness::position(int seat_id, int chess_id) const {
   return match().findPlayer(seat_id)->getBoardPos(chess_id);
 }
 
-MatchTable::Events MatchTable::screenFaults(bool exact_props) const {
+GameHarness::Events GameHarness::screenFaults(bool exact_props) const {
   Events faults;
   for (const auto& [seat_id, player] : match().getPlayers()) {
     if (player->isleave()) continue;

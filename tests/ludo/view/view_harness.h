@@ -7,7 +7,7 @@
 #include "ludo/view/drawer.h"
 #include "ludo/view/ludo_game.h"
 #include "ludo/view/render_controller.h"
-#include "support/world.h"
+#include "tests/support/world.h"
 
 namespace kelsa::test {
 
@@ -42,7 +42,7 @@ class ListeningMatch : public ludo::MatchController {
 };
 
 /// The real presentation behind the real entry object, with a drawer to drive it.
-class LudoTable : public World {
+class ViewHarness : public World {
  private:
   std::shared_ptr<ludo::LudoGame> game_ = std::make_shared<ludo::LudoGame>(context);
   std::shared_ptr<ludo::RenderController> screen_ = std::make_shared<ludo::RenderController>(game_);
@@ -51,7 +51,7 @@ class LudoTable : public World {
   using Events = std::vector<std::string>;
 
   /// There is no window yet.
-  explicit LudoTable(Platform platform = Platform::Android);
+  explicit ViewHarness(Platform platform = Platform::Android);
 
   /// Makes the window and sets all chessmen up at home.
   void open(IVec2 size, ludo::playercolor seat3 = ludo::COLOR_BLUE);
