@@ -5,8 +5,9 @@
 namespace kelsa::ludo {
 
 GameSession::GameSession(Log& log, const SessionSettings& settings, Listener listener,
-                         std::shared_ptr<engine::Surface> surface)
+                         std::shared_ptr<engine::Surface> surface, TaskListener task_listener)
     : listener_(std::move(listener)),
+      task_listener_(std::move(task_listener)),
       engine_(log,
               {.platform = settings.platform,
                .folders = settings.folders,
@@ -25,8 +26,8 @@ void GameSession::tap(Vec2 pixel) {
       engine::TouchPoint::fromScreen(engine::TouchType::TT_PRESS, pixel, engine_.GetResolution()));
 }
 
-void GameSession::step(double seconds) {
-  clock_.advance(seconds);
+void GameSession::runFrame(std::optional<double> seconds) {
+  seconds ? clock_.advance(*seconds) : clock_.advanceFrame();
   engine_.mailbox.settle();  // The speed of a worker must not decide in which frame its result arrives.
   engine_.runFrame();
   ++frames_;
@@ -46,8 +47,12 @@ engine::RenderTargetEntity& GameSession::draw() {
   return engine_.screen();
 }
 
-void GameSession::DoTaskInApp(int opid, std::string_view text) {
+void GameSession::serveTask(int opid, std::string_view text) {
   desktop::startTask(context_, opid, text);
+}
+
+void GameSession::DoTaskInApp(int opid, std::string_view text) {
+  task_listener_ ? task_listener_(opid, text) : serveTask(opid, text);
 }
 
 }  // namespace kelsa::ludo

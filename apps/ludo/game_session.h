@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/scene/engine.h"
 #include "framework/context.h"
@@ -11,7 +12,7 @@
 namespace kelsa::ludo {
 
 /// The length of a frame wherever no display sets the pace.
-inline constexpr double kFrameSeconds = 1.0 / 60;
+inline constexpr double kFrameSeconds = 1.0 / engine::ManualClock::kFramesPerSecond;
 
 struct SessionSettings {
   using Loader = std::function<std::unique_ptr<Entry>(Context&)>;
@@ -29,17 +30,26 @@ class GameSession : private host::GameApp::Logic {
  public:
   /// Hears each message in the middle of the game's call, where it must not call the game back.
   using Listener = std::function<void(int code, std::string_view text)>;
+  /// Hears each task in the same way, in place of `serveTask`.
+  using TaskListener = std::function<void(int opid, std::string_view text)>;
 
   /// Starts the game as an Android host would: Initialize, resize, resume. Without a surface it draws
-  /// offscreen.
+  /// offscreen. Without a task listener it serves every task.
   GameSession(Log& log, const SessionSettings& settings, Listener listener,
-              std::shared_ptr<engine::Surface> surface = nullptr);
+              std::shared_ptr<engine::Surface> surface = nullptr, TaskListener task_listener = nullptr);
 
   void send(std::string_view text) { entry_->OnData(text); }
+  /// Performs a text or avatar task and answers it in a later frame; any other task fails.
+  void serveTask(int opid, std::string_view text);
+  /// False when no task waits under the id.
+  bool finishTask(int opid, bool ok, std::string_view text) {
+    return entry_->onAppTaskFinish(opid, ok, text);
+  }
   /// A press in the next frame, in pixels from the top-left corner.
   void tap(Vec2 pixel);
-  /// One frame, without drawing.
-  void step(double seconds = kFrameSeconds);
+  /// One frame, without drawing. Frames of kFrameSeconds add up exactly.
+  void step() { runFrame(std::nullopt); }
+  void step(double seconds) { runFrame(seconds); }
   void resize(IVec2 size);
   void setPaused(bool paused);
   void abort() { entry_->Abort(); }
@@ -54,8 +64,10 @@ class GameSession : private host::GameApp::Logic {
   void SurfaceUpdated() override {}
   void SendDataWithCode(int code, std::string_view text) override { listener_(code, text); }
   void DoTaskInApp(int opid, std::string_view text) override;
+  void runFrame(std::optional<double> seconds);
 
   Listener listener_;
+  TaskListener task_listener_;
   std::int64_t frames_ = 0;
   engine::ManualClock clock_;
   engine::Engine engine_;

@@ -1,11 +1,13 @@
 #include "apps/ludo/script_command.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/gfx/texture_stream.h"
 
 namespace kelsa::ludo::script {
@@ -15,6 +17,7 @@ using nlohmann::json;
 
 constexpr int kMaxFrames = 10'000'000;
 constexpr int kMaxCoordinate = 1'000'000;
+constexpr int kMaxOpid = std::numeric_limits<int>::max();
 
 /// The value of a command, read as the kind that the command takes.
 class Argument {
@@ -40,6 +43,18 @@ class Argument {
   [[nodiscard]] Vec2 point() const {
     require(isPairWithin(kMaxCoordinate), "[x, y] in pixels");
     return {value_[0].get<float>(), value_[1].get<float>()};
+  }
+
+  [[nodiscard]] Finish finish() const {
+    require(value_.is_array() && value_.size() == 3 && isWithin(value_[0], kMaxOpid) && isWhole(value_[0]) &&
+                value_[1].is_boolean() && value_[2].is_string(),
+            "[id, true or false, text]");
+    return {value_[0].get<int>(), value_[1].get<bool>(), value_[2].get<std::string>()};
+  }
+
+  [[nodiscard]] Tasks tasks() const {
+    require(value_ == "auto" || value_ == "script", R"("auto" or "script")");
+    return {value_ == "script"};
   }
 
   /// Sizes of 0 or less pass: a real host sends them too.
@@ -72,7 +87,7 @@ class Argument {
 }  // namespace
 
 Command parseCommand(std::string_view line) {
-  const json object = json::parse(line);
+  const json object = engine::decodeJson(line);
   if (!object.is_object() || object.size() != 1) {
     throw std::invalid_argument("a command is a JSON object with one key");
   }
@@ -84,6 +99,8 @@ Command parseCommand(std::string_view line) {
   if (name == "resize") return Resize{argument.size()};
   if (name == "pause") return Pause{argument.flag()};
   if (name == "screenshot") return Screenshot{argument.text()};
+  if (name == "finish") return argument.finish();
+  if (name == "tasks") return argument.tasks();
   throw std::invalid_argument(fmt::format("unknown command \"{}\"", name));
 }
 

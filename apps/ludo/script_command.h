@@ -27,7 +27,18 @@ struct Screenshot {
   std::string file;
 };
 
-using Command = std::variant<Data, Frames, Tap, Resize, Pause, Screenshot>;
+/// The host's answer to a task.
+struct Finish {
+  int opid;
+  bool ok;
+  std::string text;
+};
+/// Who answers the tasks from now on.
+struct Tasks {
+  bool by_script;
+};
+
+using Command = std::variant<Data, Frames, Tap, Resize, Pause, Screenshot, Finish, Tasks>;
 
 /// Reads one line of a script. Throws an exception that says what is wrong with a bad one.
 [[nodiscard]] Command parseCommand(std::string_view line);

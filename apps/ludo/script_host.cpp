@@ -2,15 +2,21 @@
 
 #include <istream>
 #include <ostream>
+#include <stdexcept>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace kelsa::ludo {
 
 ScriptHost::ScriptHost(Log& log, const SessionSettings& settings, std::ostream& output)
-    : output_(output), session_(log, settings, [this](int code, std::string_view text) {
-        print({{"code", code}, {"text", text}});
-      }) {}
+    : output_(output),
+      session_(
+          log, settings,
+          [this](int code, std::string_view text) {
+            print({{"code", code}, {"text", text}});
+          },
+          nullptr, [this](int opid, std::string_view text) { showTask(opid, text); }) {}
 
 void ScriptHost::run(std::istream& script) {
   for (std::string line; std::getline(script, line);) {
@@ -36,6 +42,17 @@ void ScriptHost::execute(const script::Frames& frames) {
 
 void ScriptHost::execute(const script::Screenshot& screenshot) {
   engine::writePng(session_.draw().read(), screenshot.file);
+}
+
+void ScriptHost::execute(const script::Finish& finish) {
+  if (!session_.finishTask(finish.opid, finish.ok, finish.text)) {
+    throw std::invalid_argument(fmt::format("no task {} waits for an answer", finish.opid));
+  }
+}
+
+void ScriptHost::showTask(int opid, std::string_view text) {
+  print({{"task", opid}, {"text", text}});
+  if (!tasks_by_script_) session_.serveTask(opid, text);
 }
 
 void ScriptHost::print(const nlohmann::json& line) {

@@ -28,10 +28,14 @@ class ScriptHost {
   void execute(const script::Resize& resize) { session_.resize(resize.size); }
   void execute(const script::Pause& pause) { session_.setPaused(pause.paused); }
   void execute(const script::Screenshot& screenshot);
+  void execute(const script::Finish& finish);
+  void execute(const script::Tasks& tasks) { tasks_by_script_ = tasks.by_script; }
+  void showTask(int opid, std::string_view text);
 
   void print(const nlohmann::json& line);
 
   std::ostream& output_;
+  bool tasks_by_script_ = false;
   GameSession session_;
 };
 

@@ -14,7 +14,6 @@ namespace kelsa::fitting {
 namespace {
 
 using Blocks = std::vector<Tensor>;
-using Jacobians = std::vector<Jacobian>;
 
 double sumOfSquares(const Blocks& residuals) {
   double sum = 0.0;
@@ -27,14 +26,15 @@ double sumOfSquares(const Blocks& residuals) {
 struct Model {
   explicit Model(int variables) : A({variables, variables}), g({variables}), As({variables}) {}
 
-  /// From the residuals and Jacobians at a point. A number stands for a multiple of the identity, and costs
-  /// no more than that.
-  void build() {
+  /// From the Jacobians at the point of the residuals, each used as soon as it is given, which may be lent.
+  /// A number stands for a multiple of the identity, and costs no more than that.
+  void build(const std::vector<ResidualFunction>& funcs, const Tensor& point) {
     cost = sumOfSquares(residuals);
     asVector(A).setZero();
     asVector(g).setZero();
-    for (std::size_t i = 0; i < residuals.size(); ++i)
-      jacobians[i].addNormalEquations(residuals[i], A, g, "dogleg: Jacobian block");
+    for (std::size_t i = 0; i < residuals.size(); ++i) {
+      funcs[i].dx(point).get().addNormalEquations(residuals[i], A, g, "dogleg: Jacobian block");
+    }
     mirrorLowerTriangle(A);
     asVector(g) *= -1.0;
   }
@@ -50,7 +50,6 @@ struct Model {
   [[nodiscard]] double predictedReduction(const Tensor& step) { return 2.0 * dot(g, step) - curvature(step); }
 
   Blocks residuals;
-  Jacobians jacobians;
   double cost = 0.0;  ///< |r|²
   Tensor A;           ///< JᵀJ
   Tensor g;           ///< -Jᵀr
@@ -145,9 +144,8 @@ class Solver {
 
  private:
   void startModel() {
-    jacobiansAt(p_, model_.jacobians);
     residualsAt(p_, model_.residuals);
-    model_.build();
+    model_.build(funcs_, p_);
     if (!std::isfinite(model_.cost)) throw Error("dogleg: the residuals at the start are not finite");
     if (!model_.isFinite()) throw Error("dogleg: the Jacobian at the start is not finite");
   }
@@ -187,8 +185,7 @@ class Solver {
     if (config_.e_3 > 0.0 && relative_improvement_ < config_.e_3) {
       stop(fmt::format("stopping because improvement < {:f}", config_.e_3));
     } else {
-      jacobiansAt(trial_point_, trial_.jacobians);
-      trial_.build();
+      trial_.build(funcs_, trial_point_);
       if (!trial_.isFinite()) return false;
       std::swap(model_, trial_);
       ++fevals_;
@@ -210,12 +207,7 @@ class Solver {
 
   void residualsAt(const Tensor& point, Blocks& blocks) const {
     blocks.resize(funcs_.size());
-    for (std::size_t i = 0; i < funcs_.size(); ++i) blocks[i] = funcs_[i].fx(point);
-  }
-
-  void jacobiansAt(const Tensor& point, Jacobians& blocks) const {
-    blocks.resize(funcs_.size(), 0.0);
-    for (std::size_t i = 0; i < funcs_.size(); ++i) blocks[i] = funcs_[i].dx(point);
+    for (std::size_t i = 0; i < funcs_.size(); ++i) funcs_[i].fx(point).moveTo(blocks[i]);
   }
 
   /// Never below 0, whatever `e_2` is, so that a shrinking radius reaches it.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <limits>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -10,13 +13,43 @@
 
 namespace kelsa::fitting {
 
+/// What a residual function gives: a value of its own, or, from a function that returns a const reference,
+/// one that it keeps and lends until it is next called. Lending costs the function no allocation.
+template <class Value>
+class Given {
+ public:
+  Given(Value&& own) : value_(std::move(own)) {}
+  Given(const Value& lent) : value_(&lent) {}
+  template <class Other>
+  requires(std::convertible_to<Other, Value> && !std::same_as<std::remove_cvref_t<Other>, Value>)
+      Given(Other&& other)
+      : value_(Value(std::forward<Other>(other))) {}
+
+  [[nodiscard]] const Value& get() const {
+    const auto* lent = std::get_if<const Value*>(&value_);
+    return lent ? **lent : std::get<Value>(value_);
+  }
+
+  /// Moves or copies the value into `target`.
+  void moveTo(Value& target) && {
+    if (auto* own = std::get_if<Value>(&value_)) {
+      target = std::move(*own);
+    } else {
+      target = get();
+    }
+  }
+
+ private:
+  std::variant<Value, const Value*> value_;
+};
+
 /// One block of residuals. Both functions get a point in the shape of the caller's tensor.
 struct ResidualFunction {
   /// The residuals, in any shape.
-  std::function<Tensor(const Tensor&)> fx;
+  std::function<Given<Tensor>(const Tensor&)> fx;
   /// One row per residual and one column per variable, both flattened row-major. A number stands for that
   /// multiple of the identity, for a block that has a residual for each variable.
-  std::function<Jacobian(const Tensor&)> dx;
+  std::function<Given<Jacobian>(const Tensor&)> dx;
 };
 
 struct DoglegConfig {

@@ -55,36 +55,46 @@ Tensor GaussianMixtureModel::MeanPose() const {
 
 double GaussianMixtureModel::APriori(const Tensor& x) const {
   double sum = 0.0;
+  Tensor residual;
+  Tensor difference;
   for (const Component& each : components()) {
-    const Tensor residual = each.residual(x);
+    each.residual(x, residual, difference);
     sum += dot(residual, residual);
   }
   return sum;
 }
 
 const GaussianMixtureModel::Best& GaussianMixtureModel::MinAPriori(const Tensor& x) {
-  if (cached_best_ && cached_pose_ == x) return *cached_best_;
-  std::optional<Best> best;
+  if (is_cached_ && cached_pose_ == x) return cached_best_;
+  is_cached_ = false;
+  Best& best = cached_best_;
+  best.component = 0;
   for (int number = 1; const Component& each : components()) {
-    Tensor residual = each.residual(x);
-    const double cost = dot(residual, residual);
-    if (!best || cost < best->cost) best = Best{number, cost, std::move(residual)};
+    each.residual(x, candidate_, difference_);
+    const double cost = dot(candidate_, candidate_);
+    if (best.component == 0 || cost < best.cost) {
+      best.component = number;
+      best.cost = cost;
+      std::swap(best.residual, candidate_);
+    }
     ++number;
   }
   cached_pose_ = x;
-  cached_best_ = std::move(best);
-  return *cached_best_;
+  is_cached_ = true;
+  return best;
 }
 
 const Tensor& GaussianMixtureModel::dx(const Tensor& x) {
   return components()[MinAPriori(x).component - 1].jacobian;
 }
 
-Tensor GaussianMixtureModel::Component::residual(const Tensor& x) const {
+void GaussianMixtureModel::Component::residual(const Tensor& x, Tensor& row, Tensor& difference) const {
   x.shape().require({1, mean.count()}, "pose prior");
-  Tensor row = matmul(jacobian, (x - mean).flattened()).reshaped({1, mean.count() + 1});
+  difference.setShape({mean.count()});
+  for (int i = 0; i < mean.count(); ++i) difference.values()[i] = x.values()[i] - mean.values()[i];
+  matmul(jacobian, difference, row);
+  row.setShape({1, mean.count() + 1});
   row.values().back() = std::sqrt(-log_constant);
-  return row;
 }
 
 const std::vector<GaussianMixtureModel::Component>& GaussianMixtureModel::components() const {

@@ -42,14 +42,19 @@ class GaussianMixtureModel {
     Tensor jacobian;  ///< √½·Lᵀ above a row of zeros.
     double log_constant;
 
-    [[nodiscard]] Tensor residual(const Tensor& x) const;
+    /// Writes the residual of x into `row`, by way of `difference`.
+    void residual(const Tensor& x, Tensor& row, Tensor& difference) const;
   };
 
   [[nodiscard]] const std::vector<Component>& components() const;
 
   std::vector<Component> components_;
+  // What the last pose gave, and storage for finding it, kept so that a solve allocates nothing once warm.
+  bool is_cached_ = false;
   Tensor cached_pose_;
-  std::optional<Best> cached_best_;
+  Best cached_best_{};
+  Tensor candidate_;
+  Tensor difference_;
 };
 
 }  // namespace kelsa::fitting

@@ -79,7 +79,7 @@ bool Entry::onAppTaskFinish(int opid, bool is_success, std::string_view text) {
     log.debug_log("[app-task] onAppTaskFinish clear callback, opId:%d", opid);
     app_task_callback_.erase(found);
   }
-  if (task.callback) task.callback(is_success, text);
+  if (task.callback) runGuarded(log, "task callback", [&] { task.callback(is_success, text); });
   return true;
 }
 

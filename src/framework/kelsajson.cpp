@@ -1,12 +1,12 @@
 #include "framework/kelsajson.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <system_error>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
+
+#include "engine/core/json_text.h"
+#include "engine/core/replace_file.h"
 
 namespace kelsa {
 namespace {
@@ -14,34 +14,13 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-// Copying and writing a value recurse, so a hostile text could use up the stack.
-constexpr int kMaxNesting = 256;
-
-void checkNesting(const json& value, int level) {
-  if (!value.is_structured()) return;
-  if (level > kMaxNesting) {
-    throw json::out_of_range::create(408, fmt::format("nested more than {} levels deep", kMaxNesting),
-                                     nullptr);
-  }
-  for (const json& inner : value) checkNesting(inner, level + 1);
-}
-
 json decode(std::string_view text) {
-  json value = json::parse(text);
-  checkNesting(value, 1);
-  return value;
+  return engine::decodeJson(text);
 }
 
 std::optional<json> unlessNull(json value) {
   if (value.is_null()) return std::nullopt;
   return std::make_optional<json>(std::move(value));
-}
-
-std::error_code writeToDisk(const fs::path& path, std::string_view text) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-  const bool written = file && std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
-                       std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-  return {written ? 0 : errno, std::generic_category()};
 }
 
 }  // namespace
@@ -67,12 +46,9 @@ std::optional<std::string> JsonCache::StoreJsonString(const json& value) {
 }
 
 Outcome JsonCache::SaveJsonObject(const json& value, const fs::path& path) {
-  const fs::path draft = fmt::format("{}.{}.tmp", path.string(), getpid());
-  std::error_code error = writeToDisk(draft, StoreJsonString(value).value_or("null"));
-  if (!error) fs::rename(draft, path, error);
+  engine::removeLeftDrafts(path);
+  const std::error_code error = engine::replaceFile(path, StoreJsonString(value).value_or("null"));
   if (!error) return {};
-  std::error_code ignored;
-  fs::remove(draft, ignored);
   return {fmt::format("{}: {}", path.string(), error.message())};
 }
 

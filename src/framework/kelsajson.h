@@ -17,8 +17,8 @@
 
 namespace kelsa {
 
-/// JSON texts and files. Null counts as absent. JSON that is malformed, or nested hundreds of levels deep,
-/// throws the reader's error.
+/// JSON texts and files. Null counts as absent. JSON that is malformed, or nested more than 256 levels deep
+/// (which is found before decoding), throws the reader's error.
 class JsonCache {
  public:
   static constexpr std::size_t cachecount = 20;
@@ -35,7 +35,8 @@ class JsonCache {
   /// Bytes that are not UTF-8 are written as the replacement character.
   [[nodiscard]] static std::optional<std::string> StoreJsonString(const nlohmann::json& value);
 
-  /// Replaces the file at a plain path in one step, so a failed save leaves the old file whole.
+  /// Replaces the file at a plain path in one step, synced to disk, so a failed save or a power cut leaves
+  /// the old file whole. Drafts that a crash left are removed first.
   static Outcome SaveJsonObject(const nlohmann::json& value, const std::filesystem::path& path);
 
  private:

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when an include in src/ reaches a layer that the graph in docs/architecture.md does not let it use,
-# or when a quoted include could name more than one file of src/, apps/ and tests/.
+# or when a quoted include does not name exactly one file from src/ or the top folder.
 set -euo pipefail
 root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
 cd "$root"
@@ -64,13 +64,13 @@ while IFS= read -r file; do
   done < <(grep -noE '^#include "[^"]+"' "$file" | sed -E 's/^([0-9]+):#include "(.*)"$/\1:\2/')
 done < <(find src -name '*.h' -o -name '*.cpp' | sort)
 
-# Programs and tests include from src/, from the top folder or from their own folder; a name must fit one of them.
+# Every quoted include names a file from src/ or from the top folder, and only one of them.
 while IFS=: read -r file line include; do
   found=()
-  for base in src . "$(dirname "$file")"; do [ -e "$base/$include" ] && found+=("$base/$include"); done
-  [ ${#found[@]} -le 1 ] && continue
-  echo "$file:$line: \"$include\" could mean ${found[*]}" >&2
+  for base in src .; do [ -e "$base/$include" ] && found+=("$base/$include"); done
+  [ ${#found[@]} -eq 1 ] && continue
+  echo "$file:$line: \"$include\" should name one file from src/ or the top folder, not ${found[*]:-none}" >&2
   status=1
-done < <(find apps tests bench -name '*.h' -o -name '*.cpp' | sort |
+done < <(find src apps tests bench -name '*.h' -o -name '*.cpp' | sort |
   xargs grep -noE '^#include "[^"]+"' | sed -E 's/:#include "(.*)"$/:\1/')
 exit $status

@@ -6,8 +6,8 @@
 #include "fitting/nodes/measurement.h"
 #include "fitting/nodes/mix_gauss.h"
 #include "fitting/nodes/robust.h"
-#include "matchers.h"
-#include "prior_fixture.h"
+#include "tests/fitting/matchers.h"
+#include "tests/fitting/prior_fixture.h"
 #include "tests/support/body.h"
 #include "tests/support/node_residual.h"
 
@@ -146,7 +146,7 @@ TEST(Dogleg, ShrinksOntoTheDoglegAndThenDownhill) {
   std::vector<Tensor> trials;
   const ResidualFunction plane = linear(Tensor::matrix({{1, 0}, {0, 10}}), {8, 10});
   const auto walled = [&](Point x) {
-    if (norm(x) == 0) return plane.fx(x);
+    if (norm(x) == 0) return plane.fx(x).get();
     trials.push_back(x);
     return Tensor({2}, INFINITY);
   };

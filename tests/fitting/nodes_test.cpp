@@ -5,8 +5,8 @@
 #include "fitting/nodes/measurement.h"
 #include "fitting/nodes/mix_gauss.h"
 #include "fitting/nodes/robust.h"
-#include "matchers.h"
-#include "prior_fixture.h"
+#include "tests/fitting/matchers.h"
+#include "tests/fitting/prior_fixture.h"
 #include "tests/support/body.h"
 
 namespace kelsa::fitting {
@@ -163,9 +163,9 @@ TEST(Nodes, JacobiansAtZero) {
 
 struct CountingAdd : Add {
   using Add::Add;
-  Tensor Caculate(const Values& values) override {
+  void Caculate(const Values& values, Tensor& result) override {
     ++evaluations;
-    return Add::Caculate(values);
+    Add::Caculate(values, result);
   }
   int evaluations = 0;
 };

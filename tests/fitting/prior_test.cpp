@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "fitting/tensor/record_file.h"
-#include "matchers.h"
-#include "prior_fixture.h"
+#include "tests/fitting/matchers.h"
+#include "tests/fitting/prior_fixture.h"
 
 namespace kelsa::fitting {
 namespace {

@@ -2,7 +2,7 @@
 #include <numbers>
 
 #include "fitting/one_euro_filter.h"
-#include "matchers.h"
+#include "tests/fitting/matchers.h"
 #include "tests/support/body.h"
 
 namespace kelsa::fitting {

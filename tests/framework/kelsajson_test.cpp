@@ -83,6 +83,17 @@ TEST_F(JsonCacheTest, EndlessNestingIsAnErrorAndNotAStackOverflow) {
   EXPECT_THROW((void)JsonCache::LoadJsonString(deep), json::exception);
 }
 
+TEST_F(JsonCacheTest, NestingIsRefusedBeforeDecoding) {
+  // Broken after the depth: only a check before decoding calls it too deep rather than malformed.
+  const std::string deep = std::string(257, '[') + "}";
+  write("deep", deep);
+  EXPECT_THROW(load("deep"), json::out_of_range);
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("docs:deep is malformed: [json.exception.out_of_range.408] "
+                                                "nested more than 256 levels deep")));
+  EXPECT_THROW((void)JsonCache::LoadJsonString(deep), json::out_of_range);
+  EXPECT_THROW((void)JsonCache::LoadJsonString(std::string(256, '[') + "}"), json::parse_error);
+}
+
 TEST(JsonText, NullIsAbsentAndBrokenUtf8IsReplaced) {
   EXPECT_FALSE(JsonCache::LoadJsonString(std::nullopt).has_value());
   EXPECT_FALSE(JsonCache::LoadJsonString("null").has_value());

@@ -171,6 +171,24 @@ TEST_F(KelsaMain, ATaskIsForgottenAtItsFirstAnswerUnlessItAskedToStay) {
   EXPECT_THAT(events, ElementsAre("+a", "-b", "+c"));
 }
 
+TEST_F(KelsaMain, AnErrorInATaskCallbackIsLoggedAndTheAnswerReturns) {
+  int calls = 0;
+  const auto fail = [&](bool, std::string_view text) {
+    ++calls;
+    throw std::runtime_error(std::string(text));
+  };
+  EXPECT_EQ(entry.registerRenderCallback(fail), 2);
+  EXPECT_EQ(entry.registerRenderCallback(fail, false), 3);
+  EXPECT_TRUE(entry.onAppTaskFinish(2, true, "no label"));
+  EXPECT_FALSE(entry.onAppTaskFinish(2, true, "again"));
+  EXPECT_TRUE(entry.onAppTaskFinish(3, false, "no image"));
+  EXPECT_TRUE(entry.onAppTaskFinish(3, true, "still no image"));
+  EXPECT_EQ(calls, 3);
+  EXPECT_THAT(world.log.errors,
+              ElementsAre("task callback failed: no label", "task callback failed: no image",
+                          "task callback failed: still no image"));
+}
+
 TEST_F(KelsaMain, WorkersReachACallbackOnlyWhileItsOwnerKeepsIt) {
   auto lapsing = entry.RegisterCallback<>([] { ADD_FAILURE(); });
   const auto kept = entry.RegisterCallback<int, std::string>([&](int number, const std::string& text) {

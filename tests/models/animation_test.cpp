@@ -1,4 +1,4 @@
-#include "model_fixture.h"
+#include "tests/models/model_fixture.h"
 
 namespace kelsa::test {
 namespace {

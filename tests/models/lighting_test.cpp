@@ -1,5 +1,5 @@
 #include "framework/nodes/light_node.h"
-#include "model_fixture.h"
+#include "tests/models/model_fixture.h"
 
 namespace kelsa::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/core/resource_error.h"
-#include "model_fixture.h"
+#include "tests/models/model_fixture.h"
 
 namespace kelsa::test {
 namespace {

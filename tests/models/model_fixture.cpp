@@ -1,6 +1,6 @@
-#include "model_fixture.h"
+#include "tests/models/model_fixture.h"
 
-#include "models/kit/pictures.h"
+#include "assets/generators/models/kit/pictures.h"
 
 namespace kelsa::test {
 

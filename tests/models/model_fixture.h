@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/generators/models/kit/model_writer.h"
+#include "assets/generators/models/kit/shapes.h"
 #include "framework/nodes/camera_node.h"
-#include "models/kit/model_writer.h"
-#include "models/kit/shapes.h"
 #include "models/model_node.h"
 #include "tests/support/pixels.h"
 #include "tests/support/world.h"

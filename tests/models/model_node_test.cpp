@@ -2,9 +2,9 @@
 
 #include "engine/physics/rigid_body_component.h"
 #include "framework/nodes/node_utility.h"
-#include "model_fixture.h"
 #include "models/blendshape_node.h"
 #include "models/preloading.h"
+#include "tests/models/model_fixture.h"
 
 namespace kelsa::test {
 namespace {

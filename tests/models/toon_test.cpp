@@ -1,7 +1,7 @@
 #include "framework/nodes/light_node.h"
-#include "model_fixture.h"
 #include "models/toon/chara_model_toon_node.h"
 #include "models/toon/mesh_node_toon.h"
+#include "tests/models/model_fixture.h"
 
 namespace kelsa::test {
 namespace {

@@ -23,11 +23,11 @@ DesktopHost::~DesktopHost() {
   session_.abort();
 }
 
-void DesktopHost::step(double seconds) {
+void DesktopHost::step(std::optional<double> seconds) {
   if (const auto point = autoplay_ ? match_->autoplayClick() : std::nullopt) click(painter_.toScreen(*point));
-  session_.step(seconds);
+  seconds ? session_.step(*seconds) : session_.step();
   deliverMessages();
-  match_->update(seconds);
+  match_->update(seconds.value_or(kFrameSeconds));
 }
 
 void DesktopHost::setPaused(bool paused) {

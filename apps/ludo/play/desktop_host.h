@@ -31,8 +31,8 @@ class DesktopHost {
   DesktopHost(Log& log, const HostSettings& settings, std::shared_ptr<engine::Surface> surface = nullptr);
   ~DesktopHost();
 
-  /// One frame, without drawing.
-  void step(double seconds = kFrameSeconds);
+  /// One frame, without drawing; a frame of kFrameSeconds without a length.
+  void step(std::optional<double> seconds = std::nullopt);
   /// In pixels from the picture's top-left corner.
   void click(Vec2 pixel) { match_->click(painter_.fromScreen(pixel)); }
   void key(int character) { match_->key(character); }

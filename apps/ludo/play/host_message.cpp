@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
+
 namespace kelsa::ludo::play::message {
 namespace {
 
@@ -15,7 +17,7 @@ std::string operation(op code, const json& info = json::object()) {
 }  // namespace
 
 std::string snapshot(const LocalSnapshot& board, const Seats& seats) {
-  json info = json::parse(encodeSavedGame(board))[0]["extInfo"];
+  json info = engine::decodeJson(encodeSavedGame(board))[0]["extInfo"];
   for (json& seat : info["playerInfos"]) seat["playerColor"] = seats.at(seat["playerId"]).color;
   return operation(OP_REFRESH_GAME, info);
 }

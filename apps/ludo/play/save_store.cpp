@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "apps/ludo/play/position.h"
 #include "apps/ludo/play/setup.h"
 #include "engine/core/json_field.h"
+#include "engine/core/json_text.h"
+#include "engine/core/replace_file.h"
 #include "ludo/protocol/operation.h"
 
 namespace kelsa::ludo::play {
@@ -21,6 +23,21 @@ using engine::JsonField;
 using nlohmann::json;
 
 constexpr int kMostProps = 1000;
+
+std::optional<std::string> readText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+/// Null for a text that is not JSON, or nested too deeply.
+json decodeOrNull(std::string_view text) {
+  try {
+    return engine::decodeJson(text);
+  } catch (const json::exception&) {
+    return nullptr;
+  }
+}
 
 void require(bool holds, std::string_view problem) {
   if (!holds) throw std::runtime_error(std::string(problem));
@@ -112,16 +129,8 @@ SavedMatch decode(const JsonField& saved, Log& log) {
 
 void replaceFile(const fs::path& file, const std::string& text) {
   fs::create_directories(fs::absolute(file).parent_path());
-  // Two games may run at once; each has a draft of its own.
-  const fs::path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
-  std::ofstream out(draft, std::ios::binary);
-  out << text << '\n';
-  out.close();
-  std::error_code error = out ? std::error_code() : std::make_error_code(std::errc::io_error);
-  if (!error) fs::rename(draft, file, error);
-  if (!error) return;
-  fs::remove(draft);
-  throw std::system_error(error);
+  engine::removeLeftDrafts(file);
+  if (const std::error_code error = engine::replaceFile(file, text + '\n')) throw std::system_error(error);
 }
 
 }  // namespace
@@ -131,6 +140,11 @@ std::optional<LocalSnapshot> readSavedGame(std::string_view text, Log& log) {
   if (!operations || operations->size() != 1) return std::nullopt;
   const auto* snapshot = std::get_if<LocalSnapshot>(&operations->front().body);
   return snapshot ? std::optional(*snapshot) : std::nullopt;
+}
+
+SaveStore::SaveStore(const std::filesystem::path& data_dir, Log& log)
+    : file_(data_dir / "ludo_match.json"), log_(log) {
+  engine::removeLeftDrafts(file_);
 }
 
 void SaveStore::write(const SavedMatch& match) {
@@ -150,9 +164,9 @@ SavedMatch SaveStore::read() const {
   if (!fs::exists(file_, ignored))
     throw std::runtime_error("there is no saved match to resume at " + file_.string());
   try {
-    std::ifstream in(file_);
-    require(in && fs::is_regular_file(file_), "it cannot be read");
-    const json saved = json::parse(in, nullptr, false);
+    const std::optional<std::string> text = readText(file_);
+    require(text && fs::is_regular_file(file_), "it cannot be read");
+    const json saved = decodeOrNull(*text);
     require(saved.is_object(), "it is not a JSON object");
     return decode(JsonField(saved), log_);
   } catch (const std::exception& error) {
@@ -169,7 +183,7 @@ void SaveStore::remove() {
 bool SaveStore::holdsPersonsMatch() const {
   std::error_code ignored;
   if (!fs::is_regular_file(file_, ignored)) return false;
-  const json saved = json::parse(std::ifstream(file_), nullptr, false);
+  const json saved = decodeOrNull(readText(file_).value_or(""));
   return !saved.contains("unattended") || saved["unattended"] != true;
 }
 

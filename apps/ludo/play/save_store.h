@@ -23,11 +23,11 @@ struct SavedMatch {
 /// The one unfinished match in a data folder. The log outlives it.
 class SaveStore {
  public:
-  SaveStore(const std::filesystem::path& data_dir, Log& log)
-      : file_(data_dir / "ludo_match.json"), log_(log) {}
+  /// Removes the drafts that a crash left.
+  SaveStore(const std::filesystem::path& data_dir, Log& log);
 
-  /// Replaces the file in one step, so a kill leaves the old match or the new. A failure is logged, once
-  /// until a write succeeds again, and play goes on.
+  /// Replaces the file in one step, synced to disk, so a kill or a power cut leaves the old match or the new.
+  /// A failure is logged with the system's reason, once until a write succeeds again, and play goes on.
   void write(const SavedMatch& match);
 
   /// Throws std::runtime_error for a file that is missing or damaged, and leaves it as it is.

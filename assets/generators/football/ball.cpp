@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "models/kit/model_writer.h"
-#include "models/kit/pictures.h"
-#include "models/kit/shapes.h"
+#include "assets/generators/models/kit/model_writer.h"
+#include "assets/generators/models/kit/pictures.h"
+#include "assets/generators/models/kit/shapes.h"
 
 namespace kelsa::modelling {
 namespace {

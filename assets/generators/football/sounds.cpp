@@ -1,6 +1,6 @@
 // The football sample's sound: a kick, a shower of bells, and a crowd that swells behind them.
 
-#include "synth/synth.h"
+#include "assets/generators/synth/synth.h"
 
 int main(int argc, char** argv) {
   using namespace kelsa::synth;

@@ -1,6 +1,6 @@
 // The game's sounds. All are in C major, so that those that overlap agree.
 
-#include "synth/synth.h"
+#include "assets/generators/synth/synth.h"
 
 namespace kelsa::synth {
 namespace {

@@ -1,10 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include "assets/generators/models/figure.h"
+#include "assets/generators/models/kit/model_writer.h"
+#include "assets/generators/models/kit/pictures.h"
+#include "assets/generators/models/samples.h"
 #include "engine/model/animation_clip.h"
-#include "models/figure.h"
-#include "models/kit/model_writer.h"
-#include "models/kit/pictures.h"
-#include "models/samples.h"
 
 namespace kelsa::modelling {
 namespace {

@@ -1,5 +1,5 @@
-#include "models/figure.h"
-#include "models/kit/shapes.h"
+#include "assets/generators/models/figure.h"
+#include "assets/generators/models/kit/shapes.h"
 
 namespace kelsa::modelling::figure {
 namespace {

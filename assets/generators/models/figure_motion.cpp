@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "models/figure.h"
+#include "assets/generators/models/figure.h"
 
 namespace kelsa::modelling::figure {
 namespace {

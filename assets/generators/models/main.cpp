@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "models/samples.h"
+#include "assets/generators/models/samples.h"
 
 int main(int argc, char** argv) {
   using namespace kelsa::modelling;

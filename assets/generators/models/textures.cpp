@@ -1,5 +1,5 @@
-#include "models/kit/pictures.h"
-#include "models/samples.h"
+#include "assets/generators/models/kit/pictures.h"
+#include "assets/generators/models/samples.h"
 
 namespace kelsa::modelling {
 namespace {

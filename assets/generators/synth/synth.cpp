@@ -1,4 +1,4 @@
-#include "synth/synth.h"
+#include "assets/generators/synth/synth.h"
 
 #include <algorithm>
 #include <cmath>

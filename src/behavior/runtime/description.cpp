@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "behavior/runtime/load_error.h"
+#include "engine/core/json_text.h"
 
 namespace kelsa::arbor {
 namespace {
@@ -104,7 +105,7 @@ NodeDescription readNode(const std::string& key, const json& object, const NodeI
 }  // namespace
 
 json decodeJson(std::string_view text) {
-  return json::parse(text);
+  return engine::decodeJson(text);
 }
 
 TreeDescription readDescription(const json& input) {

@@ -32,7 +32,7 @@ struct TreeDescription {
   std::vector<NodeDescription> nodes;
 };
 
-/// Throws the JSON library's parse error.
+/// Throws the JSON library's parse error, or its out_of_range for a text nested more than 256 deep.
 nlohmann::json decodeJson(std::string_view text);
 
 /// Throws a LoadError for a value of the wrong kind.

@@ -5,10 +5,11 @@
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "desktop/tasks/avatar.h"
 #include "desktop/tasks/label.h"
+#include "engine/core/json_text.h"
+#include "engine/core/replace_file.h"
 #include "framework/entry.h"
 #include "host/tasks.h"
 
@@ -79,13 +80,11 @@ fs::path destination(const engine::FileSystem& files, const json& task) {
 // A file that exists is trusted for ever, so it appears whole or not at all.
 void store(const engine::TextureStream& image, const fs::path& file) {
   fs::create_directories(file.parent_path());
-  const fs::path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
-  engine::writePng(image, draft);
-  std::error_code error;
-  fs::rename(draft, file, error);
-  if (!error) return;
-  fs::remove(draft);
-  throw fs::filesystem_error("cannot store the picture", file, error);
+  const std::string png = engine::encodePng(image);
+  if (png.empty()) throw std::runtime_error("the picture has no pixels");
+  if (const std::error_code error = engine::replaceFile(file, png)) {
+    throw fs::filesystem_error("cannot store the picture", file, error);
+  }
 }
 
 void perform(const engine::FileSystem& files, const json& task) {
@@ -103,7 +102,7 @@ void startTask(Context& context, int opid, std::string_view text) {
   context.core.mailbox.post([&context, opid, task = std::string(text)] {
     std::optional<std::string> failure;
     try {
-      perform(context.core.files, json::parse(task));
+      perform(context.core.files, engine::decodeJson(task));
     } catch (const std::exception& error) {
       context.log.WARNING(fmt::format("host task {} failed: {}", opid, failure.emplace(error.what())));
     }

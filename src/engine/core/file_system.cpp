@@ -31,6 +31,11 @@ Folders Folders::besideProgram(fs::path root) {
 }
 
 std::optional<fs::path> FileSystem::PathAssembly(std::string_view path) const {
+  // The system ends a path there, so "root:a/../..\0/b" would open the folder above.
+  if (const std::size_t nul = path.find('\0'); nul != path.npos) {
+    log_.ERROR(fmt::format("path {}\\0... holds a NUL character", path.substr(0, nul)));
+    return std::nullopt;
+  }
   const std::pair<std::string_view, const fs::path&> schemes[] = {
       {kSchemes[0], folders_.comm}, {kSchemes[1], folders_.docs}, {kSchemes[2], folders_.root}};
   for (const auto& [scheme, folder] : schemes) {

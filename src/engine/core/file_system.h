@@ -26,7 +26,8 @@ class FileSystem {
  public:
   FileSystem(Log& log, Folders folders) : log_(log), folders_(std::move(folders)) {}
 
-  /// The place on disk. A path that climbs out of its scheme's folder has none, and logs an error.
+  /// The place on disk. A path that climbs out of its scheme's folder, or holds a NUL character, has none,
+  /// and logs an error.
   /// A "comm:" file that is missing is also looked for with its folders' names in small letters.
   [[nodiscard]] std::optional<std::filesystem::path> PathAssembly(std::string_view path) const;
 

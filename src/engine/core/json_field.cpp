@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/file_system.h"
+#include "engine/core/json_text.h"
 #include "engine/core/resource_error.h"
 
 namespace kelsa::engine {
@@ -31,7 +32,9 @@ std::string_view folderOf(std::string_view file) {
 
 nlohmann::json JsonField::parse(std::string_view text, std::string_view file) {
   try {
-    return nlohmann::json::parse(text);
+    return decodeJson(text);
+  } catch (const nlohmann::json::out_of_range& error) {
+    throw ResourceError(fmt::format("{}: {}", file, error.what()));
   } catch (const nlohmann::json::exception& error) {
     throw ResourceError(fmt::format("{}: not JSON: {}", file, error.what()));
   }

@@ -70,11 +70,16 @@ TextureStream readImage(const FileSystem& files, std::string_view path) {
   return image;
 }
 
-void writePng(const TextureStream& image, const std::filesystem::path& file) {
+std::string encodePng(const TextureStream& image) {
   std::string png;
   if (!image.bytes.empty()) {
     stbi_write_png_to_func(append, &png, image.size.x, image.size.y, image.channels(), image.bytes.data(), 0);
   }
+  return png;
+}
+
+void writePng(const TextureStream& image, const std::filesystem::path& file) {
+  const std::string png = encodePng(image);
   const std::string failure = fmt::format("{}: cannot write the image", file.string());
   if (png.empty()) throw ResourceError(failure);
   std::ofstream stream(file, std::ios::binary);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,9 @@ using TextureStreamPtr = std::shared_ptr<const TextureStream>;
 /// Decodes a PNG, JPEG or TGA file, told apart by content, to R8G8B8A8. Safe on any thread. Throws
 /// ResourceError.
 [[nodiscard]] TextureStream readImage(const FileSystem& files, std::string_view path);
+
+/// Empty for an image without pixels.
+[[nodiscard]] std::string encodePng(const TextureStream& image);
 
 /// Throws ResourceError, and then leaves no file behind.
 void writePng(const TextureStream& image, const std::filesystem::path& file);

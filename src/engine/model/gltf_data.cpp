@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/file_system.h"
+#include "engine/core/json_text.h"
 #include "engine/core/math.h"
 
 namespace kelsa::engine::gltf_data {
@@ -93,19 +94,7 @@ std::string_view jsonOf(std::string_view file) {
 // The library copies "extras" by recursion, so endless nesting would overflow the stack.
 void requireShallow(std::string_view json) {
   constexpr int kMaxNesting = 64;
-  int depth = 0;
-  bool quoted = false;
-  for (std::size_t i = 0; i < json.size(); ++i) {
-    if (json[i] == '"') {
-      quoted = !quoted;
-    } else if (quoted) {
-      if (json[i] == '\\') ++i;
-    } else if (json[i] == '[' || json[i] == '{') {
-      require(++depth <= kMaxNesting, "its JSON is nested too deeply");
-    } else if (json[i] == ']' || json[i] == '}') {
-      --depth;
-    }
-  }
+  require(nestsWithin(json, kMaxNesting), "its JSON is nested too deeply");
 }
 
 }  // namespace

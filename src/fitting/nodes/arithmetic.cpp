@@ -1,6 +1,7 @@
 #include "fitting/nodes/arithmetic.h"
 
 #include <cmath>
+#include <functional>
 
 #include <fmt/core.h>
 
@@ -8,19 +9,37 @@
 
 namespace kelsa::fitting {
 
-Tensor Add::Caculate(const Values& values) {
-  return values.at(0).get() + values.at(1).get();
+namespace {
+
+/// `a.map(b, function)` in the storage of `result`.
+template <class Function>
+void combine(const Tensor& a, const Tensor& b, Tensor& result, Function function) {
+  if (a.count() != b.count()) throwMisfit("element-wise operation", a.shape(), b.shape());
+  result.setShape(a.shape());
+  for (int i = 0; i < a.count(); ++i) result.values()[i] = function(a.values()[i], b.values()[i]);
 }
 
-Tensor Substract::Caculate(const Values& values) {
-  return values.at(0).get() - values.at(1).get();
+}  // namespace
+
+void Add::Caculate(const Values& values, Tensor& result) {
+  combine(values.at(0), values.at(1), result, std::plus());
 }
 
-Tensor Multiply::Caculate(const Values& values) {
-  return matmul(values.at(0), values.at(1));
+void Substract::Caculate(const Values& values, Tensor& result) {
+  combine(values.at(0), values.at(1), result, std::minus());
+}
+
+void Multiply::Caculate(const Values& values, Tensor& result) {
+  matmul(values.at(0), values.at(1), result);
 }
 
 Jacobian Multiply::productRule(int which, const Tensor& left, const Tensor& right) {
+  Jacobian jacobian = 1.0;
+  productRule(which, left, right, jacobian);
+  return jacobian;
+}
+
+const Jacobian& Multiply::productRule(int which, const Tensor& left, const Tensor& right, Jacobian& into) {
   if (which != 1 && which != 2) throw Error(fmt::format("a product has no factor {}", which));
   // A vector is one row on the left and one column on the right.
   const int m = left.rank() == 1 ? 1 : left.rows();
@@ -30,7 +49,7 @@ Jacobian Multiply::productRule(int which, const Tensor& left, const Tensor& righ
     throwMisfit("matrix product", left.shape(), right.shape());
   }
   // The entries of kron(I_m, rightᵀ) or of kron(left, I_p).
-  SparseRows rows(which == 1 ? left.count() : right.count(), m * n * p);
+  SparseRows& rows = into.becomeRows(which == 1 ? left.count() : right.count());
   for (int i = 0; i < m; ++i) {
     for (int k = 0; k < p; ++k) {
       for (int j = 0; j < n; ++j) {
@@ -42,22 +61,29 @@ Jacobian Multiply::productRule(int which, const Tensor& left, const Tensor& righ
       rows.endRow();
     }
   }
-  return rows;
+  return into;
 }
 
 Power::Power(Node base, double pow) : Operator({std::move(base)}), pow_(pow) {
   if (pow == 1.0) throw Error("useless pow");
 }
 
-Tensor Power::Caculate(const Values& values) {
-  return values.at(0).get().map([&](double x) { return std::pow(x, pow_); });
+void Power::Caculate(const Values& values, Tensor& result) {
+  result.assignMap(values.at(0), [&](double x) { return std::pow(x, pow_); });
 }
 
-Jacobian Power::differentiate(int index) {
-  return Jacobian::diagonal(operand(index).map([&](double x) {
-    if (pow_ == 2.0) return 2.0 * x;
-    return pow_ == 0.0 ? 0.0 : pow_ * std::pow(x, pow_ - 1.0);
-  }));
+const Jacobian& Power::differentiate(int index) {
+  const Tensor& base = operand(index);
+  SparseRows& rows = kept().becomeRows(base.count());
+  for (int column = 0; const double x : base.values()) {
+    if (pow_ == 2.0) {
+      rows.add(column++, 2.0 * x);
+    } else {
+      rows.add(column++, pow_ == 0.0 ? 0.0 : pow_ * std::pow(x, pow_ - 1.0));
+    }
+    rows.endRow();
+  }
+  return kept();
 }
 
 Node operator+(const Node& a, const Node& b) {

@@ -12,13 +12,19 @@ void AutoTensor::V(Tensor value) {
   ++revision_;
 }
 
+void AutoTensor::VFromTensor(const Tensor& value) {
+  resultcache_ = value;
+  changed_ = true;
+  ++revision_;
+}
+
 Tensor& AutoTensor::R() {
   changed_ = false;
   return resultcache_;
 }
 
-Jacobian AutoTensor::D2(const Node& /*variable*/) {
-  return 1.0;
+const Jacobian& AutoTensor::D2(const Node& /*variable*/) {
+  return Jacobian::one();
 }
 
 bool AutoTensor::HaveParam(bool /*recursive*/, const Nodes& variables) const {
@@ -34,22 +40,30 @@ void Operator::V(Nodes operands) {
 
 Tensor& Operator::R() {
   if (IsChanged()) {
-    AutoTensor::V(Caculate(ValueOnlyList(paramcache_)));
+    Caculate(operandValues(), resultcache_);
+    changed_ = true;
+    ++revision_;
     // Only now: after a failed evaluation the node must still count as out of date.
     for (std::size_t i = 0; i < paramcache_.size(); ++i) revisions_read_[i] = paramcache_[i]->revision_;
   }
   return AutoTensor::R();
 }
 
-Jacobian Operator::D2(const Node& variable) {
+const Jacobian& Operator::D2(const Node& variable) {
   R();
-  const Nodes holders = FindDParam({variable});
-  if (holders.size() != 1) {
-    throw Error(fmt::format("D2: the variable must be below exactly one operand, not {}", holders.size()));
+  int holders = 0;
+  int position = 0;
+  for (int i = 0; i < std::ssize(paramcache_); ++i) {
+    if (paramcache_[i]->contains(*variable)) {
+      ++holders;
+      position = i + 1;
+    }
   }
-  const auto position = std::ranges::find(paramcache_, holders.front()) - paramcache_.begin();
-  Jacobian own = differentiate(static_cast<int>(position) + 1);
-  return std::move(own) * holders.front()->D2(variable);
+  if (holders != 1) {
+    throw Error(fmt::format("D2: the variable must be below exactly one operand, not {}", holders));
+  }
+  const Jacobian& own = differentiate(position);
+  return chain_.of(own, paramcache_[position - 1]->D2(variable));
 }
 
 bool Operator::HaveParam(bool recursive, const Nodes& variables) const {
@@ -66,7 +80,7 @@ bool Operator::IsChanged() const {
   return false;
 }
 
-Jacobian Operator::Derivative(int index) {
+const Jacobian& Operator::Derivative(int index) {
   requireOperand(index);
   R();
   return differentiate(index);
@@ -90,6 +104,17 @@ Values Operator::ValueOnlyList(const Nodes& nodes) {
   values.reserve(nodes.size());
   for (const Node& each : nodes) values.emplace_back(each->R());
   return values;
+}
+
+const Values& Operator::operandValues() {
+  values_.clear();
+  for (const Node& each : paramcache_) values_.emplace_back(each->R());
+  return values_;
+}
+
+bool Operator::contains(const AutoTensor& variable) const {
+  return std::ranges::any_of(
+      paramcache_, [&](const Node& each) { return each.get() == &variable || each->contains(variable); });
 }
 
 const Tensor& Operator::operand(int index) {

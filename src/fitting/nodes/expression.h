@@ -29,13 +29,15 @@ class AutoTensor {
 
   /// Replaces the value.
   void V(Tensor value = {});
-  void VFromTensor(const Tensor& value) { V(value); }
+  /// Copies into the storage the value has.
+  void VFromTensor(const Tensor& value);
 
   /// The value itself. Writing into it goes unnoticed by the nodes above; use `V` or `VFromTensor`.
   virtual Tensor& R();
 
-  /// The Jacobian of the value with respect to a leaf. A leaf's own is 1, whatever is asked.
-  virtual Jacobian D2(const Node& variable);
+  /// The Jacobian of the value with respect to a leaf. A leaf's own is 1, whatever is asked. The nodes of the
+  /// expression keep it, and it stays valid until the next `D2` or evaluation of one of them.
+  virtual const Jacobian& D2(const Node& variable);
 
   /// For a leaf: whether it is the one and only node given.
   [[nodiscard]] virtual bool HaveParam(bool recursive, const Nodes& variables) const;
@@ -47,6 +49,9 @@ class AutoTensor {
 
  private:
   friend class Operator;
+
+  /// `HaveParam(true, {variable})`, without a list.
+  [[nodiscard]] virtual bool contains(const AutoTensor& variable) const { return &variable == this; }
 
   bool changed_ = true;
   Tensor resultcache_;
@@ -68,18 +73,19 @@ class Operator : public AutoTensor {
 
   /// The chain rule follows a single path: throws unless exactly one operand of each node on the way contains
   /// the variable. Write x·x as x ^ 2.
-  Jacobian D2(const Node& variable) override;
+  const Jacobian& D2(const Node& variable) override;
 
   /// Whether all the nodes are direct operands or, if `recursive`, whether that holds anywhere below.
   [[nodiscard]] bool HaveParam(bool recursive, const Nodes& variables) const override;
 
   [[nodiscard]] bool IsChanged() const override;
 
-  /// The node's value for these values of its operands.
-  virtual Tensor Caculate(const Values& values) = 0;
+  /// Writes the node's value for these values of its operands into `result`, which holds the value before,
+  /// if any: writing in place, and changing the shape only when it changes, allocates nothing once warm.
+  virtual void Caculate(const Values& values, Tensor& result) = 0;
 
-  /// The Jacobian of the current value with respect to operand `index`.
-  Jacobian Derivative(int index);
+  /// The Jacobian of the current value with respect to operand `index`, valid as that of `D2`.
+  const Jacobian& Derivative(int index);
 
   /// Whether operand `index` now holds a value equal to one of these.
   bool HasParamForD(int index, const Values& values);
@@ -90,20 +96,31 @@ class Operator : public AutoTensor {
   static Values ValueOnlyList(const Nodes& nodes);
 
  protected:
-  /// `Derivative` for a valid index, just after `Caculate` accepted the current values of the operands.
-  virtual Jacobian differentiate(int index) = 0;
+  /// `Derivative` for a valid index, just after `Caculate` accepted the current values of the operands. A
+  /// matrix is best kept in the node, for the next call to fill again.
+  virtual const Jacobian& differentiate(int index) = 0;
 
   /// The current value of an operand.
   const Tensor& operand(int index);
+
+  /// Storage for `differentiate` to fill in place, with `Jacobian::becomeRows` or `becomeMatrix`.
+  Jacobian& kept() { return kept_; }
+  /// Keeps a Jacobian made anew: simpler, at the cost of an allocation.
+  const Jacobian& keep(Jacobian jacobian) { return kept_ = std::move(jacobian); }
 
   void setOperands(Nodes operands);
 
  private:
   void requireOperand(int index) const;
   [[nodiscard]] bool isAtOrBelow(const AutoTensor& node) const;
+  [[nodiscard]] bool contains(const AutoTensor& variable) const override;
+  const Values& operandValues();
 
   Nodes paramcache_;
   std::vector<std::uint64_t> revisions_read_;
+  Values values_;  ///< Kept for its storage.
+  Jacobian kept_ = 1.0;
+  JacobianProduct chain_;
 };
 
 /// A leaf that holds this value.

@@ -13,6 +13,13 @@ SparseRows::SparseRows(int columns, int expected_entries) : columns_(columns) {
   entry_values_.reserve(expected_entries);
 }
 
+void SparseRows::clear(int columns) {
+  columns_ = columns;
+  row_starts_.assign(1, 0);
+  entry_columns_.clear();
+  entry_values_.clear();
+}
+
 auto Jacobian::view(const SparseRows& rows) {
   return Eigen::Map<const Eigen::SparseMatrix<double, Eigen::RowMajor>>(
       rows.shape().size(1), rows.columns_, rows.row_starts_.back(), rows.row_starts_.data(),
@@ -31,6 +38,32 @@ Jacobian Jacobian::diagonal(const Tensor& entries) {
     rows.endRow();
   }
   return rows;
+}
+
+const Jacobian& Jacobian::one() {
+  static const Jacobian number = 1.0;
+  return number;
+}
+
+const Jacobian& Jacobian::minusOne() {
+  static const Jacobian number = -1.0;
+  return number;
+}
+
+SparseRows& Jacobian::becomeRows(int columns) {
+  if (auto* rows = std::get_if<SparseRows>(&form_)) {
+    rows->clear(columns);
+    return *rows;
+  }
+  return form_.emplace<SparseRows>(columns, 0);
+}
+
+Tensor& Jacobian::becomeMatrix(const Shape& shape) {
+  if (auto* dense = std::get_if<Tensor>(&form_)) {
+    dense->setShape(shape);
+    return *dense;
+  }
+  return form_.emplace<Tensor>(shape);
 }
 
 double Jacobian::number() const {
@@ -93,23 +126,45 @@ void Jacobian::addNormalEquations(const Tensor& residuals, Tensor& gram, Tensor&
   }
 }
 
-Jacobian operator*(Jacobian left, Jacobian right) {
-  if (right.isNumber()) std::swap(left, right);
-  if (left.isNumber()) {
-    right.scale(left.number());
-    return right;
+const Jacobian& JacobianProduct::of(const Jacobian& left, const Jacobian& right) {
+  if (left.isNumber() && left.number() == 1.0) return right;
+  if (right.isNumber() && right.number() == 1.0) return left;
+  if (left.isNumber() || right.isNumber()) {
+    const bool left_is_number = left.isNumber();
+    product_.form_ = left_is_number ? right.form_ : left.form_;
+    product_.scale(left_is_number ? left.number() : right.number());
+    return product_;
   }
   if (left.shape().size(2) != right.shape().size(1)) throwMisfit("chain rule", left.shape(), right.shape());
+  auto product = asMatrix(product_.becomeMatrix({left.shape().size(1), right.shape().size(2)}));
   const auto* sparse_left = std::get_if<SparseRows>(&left.form_);
-  if (!sparse_left) return matmul(std::get<Tensor>(left.form_), right.matrix());
-
-  Tensor product({left.shape().size(1), right.shape().size(2)});
-  if (const auto* sparse_right = std::get_if<SparseRows>(&right.form_)) {
-    asMatrix(product) += Jacobian::view(*sparse_left) * Jacobian::view(*sparse_right);
+  const auto* sparse_right = std::get_if<SparseRows>(&right.form_);
+  if (!sparse_left) {
+    const Tensor* dense_right = std::get_if<Tensor>(&right.form_);
+    if (sparse_right) {
+      dense_right_.setShape(right.shape());
+      asMatrix(dense_right_) = Jacobian::view(*sparse_right);
+      dense_right = &dense_right_;
+    }
+    const Tensor& dense_left = std::get<Tensor>(left.form_);
+    if (dense_left.count() == 0 || dense_right->count() == 0) {
+      product.setZero();
+    } else {
+      product.noalias() = asMatrix(dense_left) * asMatrix(*dense_right);
+    }
+  } else if (sparse_right) {
+    product.setZero();
+    product += Jacobian::view(*sparse_left) * Jacobian::view(*sparse_right);
   } else {
-    asMatrix(product).noalias() += Jacobian::view(*sparse_left) * asMatrix(std::get<Tensor>(right.form_));
+    product.setZero();
+    product.noalias() += Jacobian::view(*sparse_left) * asMatrix(std::get<Tensor>(right.form_));
   }
-  return product;
+  return product_;
+}
+
+Jacobian operator*(const Jacobian& left, const Jacobian& right) {
+  JacobianProduct product;
+  return product.of(left, right);
 }
 
 }  // namespace kelsa::fitting

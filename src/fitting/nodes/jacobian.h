@@ -23,6 +23,9 @@ class SparseRows {
 
   [[nodiscard]] Shape shape() const { return {static_cast<int>(row_starts_.size()) - 1, columns_}; }
 
+  /// No rows, of this many columns, in the storage there is.
+  void clear(int columns);
+
  private:
   friend class Jacobian;
 
@@ -44,6 +47,16 @@ class Jacobian {
 
   static Jacobian diagonal(const Tensor& entries);
 
+  /// The numbers 1 and -1, for nodes that pass an operand on.
+  static const Jacobian& one();
+  static const Jacobian& minusOne();
+
+  /// Turns into empty sparse rows, or into a matrix of this shape whose numbers are left to the caller, and
+  /// keeps the storage it had for that form: a node that gives a Jacobian of one size again and again
+  /// allocates once.
+  SparseRows& becomeRows(int columns);
+  Tensor& becomeMatrix(const Shape& shape);
+
   [[nodiscard]] bool isNumber() const { return std::holds_alternative<double>(form_); }
 
   /// Throws for a matrix.
@@ -61,14 +74,29 @@ class Jacobian {
   void addNormalEquations(const Tensor& residuals, Tensor& gram, Tensor& gradient,
                           std::string_view who) const;
 
-  friend Jacobian operator*(Jacobian left, Jacobian right);
+  friend Jacobian operator*(const Jacobian& left, const Jacobian& right);
 
  private:
+  friend class JacobianProduct;
+
   [[nodiscard]] Shape shape() const;
   void scale(double factor);
   static auto view(const SparseRows& rows);
 
   std::variant<double, Tensor, SparseRows> form_;
+};
+
+/// Where a product of Jacobians is formed again and again, as by the chain rule, without allocating once
+/// warm.
+class JacobianProduct {
+ public:
+  /// left·right. Where one of them is the number 1 this is the other one itself; else it is held here until
+  /// the next call. Neither may be the product of an earlier call.
+  const Jacobian& of(const Jacobian& left, const Jacobian& right);
+
+ private:
+  Jacobian product_ = 1.0;
+  Tensor dense_right_;
 };
 
 }  // namespace kelsa::fitting

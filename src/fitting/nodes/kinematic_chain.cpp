@@ -69,10 +69,10 @@ sequencialdot::sequencialdot(Nodes factors) : Operator(std::move(factors)) {
   Operator::R();
 }
 
-Tensor sequencialdot::Caculate(const Values& values) {
+void sequencialdot::Caculate(const Values& values, Tensor& result) {
   for (const Tensor& factor : values) factor.shape().require({4, 4}, "sequencialdot");
   paramlist_.assign(values.begin(), values.end());
-  return productOf(paramlist_);
+  result = productOf(paramlist_);
 }
 
 Tensor sequencialdot::PartialD(int index) const {
@@ -89,7 +89,7 @@ Tensor sequencialdot::DOfMul(int which, const Tensor& left, const Tensor& right)
   return Multiply::productRule(which, left, right).matrix();
 }
 
-Jacobian sequencialdot::differentiate(int /*index*/) {
+const Jacobian& sequencialdot::differentiate(int /*index*/) {
   throw Error("sequencialdot has no D2; use PartialD");
 }
 
@@ -105,26 +105,30 @@ void ToPoseList::V(Node transforms, std::vector<int> parentpair) {
   parents_first_ = std::move(order);
 }
 
-Tensor ToPoseList::worldTransforms(const Tensor& stack) const {
+void ToPoseList::worldTransforms(const Tensor& stack, Tensor& world) const {
   stack.shape().require({joints(), 4, 4}, "ToPoseList");
-  Tensor world = stack;
+  world = stack;
   for (const int joint : parents_first_) {
     if (parentOf(joint) == 0) continue;
     Eigen::Map<Matrix4>(&world.values()[16 * (joint - 1)]).noalias() =
         transformOf(world, parentOf(joint)) * transformOf(stack, joint);
   }
-  return world;
 }
 
-Tensor ToPoseList::Caculate(const Values& values) {
-  return worldTransforms(values.at(0)).slice(2, 1, 3).slice(3, 4, 1).reshaped({joints(), 3});
+void ToPoseList::Caculate(const Values& values, Tensor& result) {
+  worldTransforms(values.at(0), world_);
+  // The translation column of each joint's world transform.
+  result.setShape({joints(), 3});
+  for (int joint = 0; joint < joints(); ++joint) {
+    for (int axis = 0; axis < 3; ++axis)
+      result.values()[3 * joint + axis] = world_.values()[16 * joint + 4 * axis + 3];
+  }
 }
 
-Jacobian ToPoseList::differentiate(int index) {
+const Jacobian& ToPoseList::differentiate(int index) {
   const Tensor& stack = operand(index);
-  const Tensor world = worldTransforms(stack);
-  constexpr int kUsualEntriesPerJoint = 3 * 16 * 5;
-  SparseRows rows(stack.count(), kUsualEntriesPerJoint * joints());
+  const Tensor& world = world_;
+  SparseRows& rows = kept().becomeRows(stack.count());
   for (int joint = 1; joint <= joints(); ++joint) {
     for (int axis = 0; axis < 3; ++axis) {
       const Eigen::Vector4d unit = Eigen::Vector4d::Unit(axis);
@@ -138,7 +142,7 @@ Jacobian ToPoseList::differentiate(int index) {
       rows.endRow();
     }
   }
-  return rows;
+  return kept();
 }
 
 void ToPoseList::GetParentList(int joint, std::vector<int>& list) const {

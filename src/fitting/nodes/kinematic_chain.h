@@ -15,7 +15,7 @@ class sequencialdot : public Operator {
   /// Takes any number of factors from one up.
   void V(Nodes factors) override { setOperands(std::move(factors)); }
 
-  Tensor Caculate(const Values& values) override;
+  void Caculate(const Values& values, Tensor& result) override;
 
   /// The 16 x 16 Jacobian with respect to factor `index`, at the values of the last evaluation.
   [[nodiscard]] Tensor PartialD(int index) const;
@@ -24,7 +24,7 @@ class sequencialdot : public Operator {
   static Tensor DOfMul(int which, const Tensor& left, const Tensor& right);
 
  private:
-  Jacobian differentiate(int index) override;
+  const Jacobian& differentiate(int index) override;
 
   std::vector<Tensor> paramlist_;
 };
@@ -38,7 +38,7 @@ class ToPoseList : public Operator {
   using Operator::V;
   void V(Node transforms, std::vector<int> parentpair);
 
-  Tensor Caculate(const Values& values) override;
+  void Caculate(const Values& values, Tensor& result) override;
 
   /// Appends the joint and its ancestors, nearest first.
   void GetParentList(int joint, std::vector<int>& list) const;
@@ -56,14 +56,15 @@ class ToPoseList : public Operator {
   }
 
  private:
-  Jacobian differentiate(int index) override;
+  const Jacobian& differentiate(int index) override;
 
   [[nodiscard]] int joints() const { return static_cast<int>(parentpair_.size()); }
   [[nodiscard]] int parentOf(int joint) const { return parentpair_[joint - 1]; }
-  [[nodiscard]] Tensor worldTransforms(const Tensor& stack) const;
+  void worldTransforms(const Tensor& stack, Tensor& world) const;
 
   std::vector<int> parentpair_;
   std::vector<int> parents_first_;
+  Tensor world_;  ///< Of the last evaluation.
 };
 
 }  // namespace kelsa::fitting

@@ -6,16 +6,16 @@
 
 namespace kelsa::fitting {
 
-Tensor Length::Caculate(const Values& values) {
+void Length::Caculate(const Values& values, Tensor& result) {
   const Tensor& points = values.at(0);
   points.shape().require({kAny, 3}, "Length");
   std::vector<double> len;
   len.reserve(indexlist_.size());
   for (const auto& [a, b] : indexlist_) len.push_back(norm(points.select(a) - points.select(b)));
-  return Tensor::vector(std::move(len));
+  result = Tensor::vector(std::move(len));
 }
 
-Jacobian Length::differentiate(int index) {
+const Jacobian& Length::differentiate(int index) {
   const Tensor& points = operand(index);
   const Tensor& len = R();
   SparseRows rows(points.count(), 6 * len.count());
@@ -28,7 +28,7 @@ Jacobian Length::differentiate(int index) {
     }
     rows.endRow();
   }
-  return rows;
+  return keep(std::move(rows));
 }
 
 zVariations::zVariations(const Node& previous, Node current) : Operator({std::move(current)}) {
@@ -37,64 +37,63 @@ zVariations::zVariations(const Node& previous, Node current) : Operator({std::mo
   lastpos_.shape().require({kAny, 3}, "zVariations");
 }
 
-Tensor zVariations::Caculate(const Values& values) {
+void zVariations::Caculate(const Values& values, Tensor& result) {
   const Tensor& current = values.at(0);
   current.shape().require({lastpos_.rows(), 3}, "zVariations");
-  return (lastpos_ - current).slice(2, 3, 1).flattened();
+  result = (lastpos_ - current).slice(2, 3, 1).flattened();
 }
 
-Jacobian zVariations::differentiate(int /*index*/) {
+const Jacobian& zVariations::differentiate(int /*index*/) {
   SparseRows rows(lastpos_.count(), lastpos_.rows());
   for (int point = 0; point < lastpos_.rows(); ++point) {
     rows.add(3 * point + 2, -1.0);
     rows.endRow();
   }
-  return rows;
+  return keep(std::move(rows));
 }
 
-std::vector<int> SubTensor::sources(const Shape& matrix) const {
+const std::vector<int>& SubTensor::sources(const Shape& matrix) {
   matrix.require({kAny, kAny}, "SubTensor");
-  std::vector<int> places;
+  places_.clear();
   if (const auto* elements = std::get_if<IndexPairs>(&indexlist_)) {
-    for (const auto& [row, column] : *elements) places.push_back(matrix.offset({row, column}));
-    return places;
+    for (const auto& [row, column] : *elements) places_.push_back(matrix.offset({row, column}));
+    return places_;
   }
   for (const int row : std::get<std::vector<int>>(indexlist_)) {
-    for (int column = 1; column <= matrix.size(2); ++column) places.push_back(matrix.offset({row, column}));
+    for (int column = 1; column <= matrix.size(2); ++column) places_.push_back(matrix.offset({row, column}));
   }
-  return places;
+  return places_;
 }
 
-Tensor SubTensor::Caculate(const Values& values) {
+void SubTensor::Caculate(const Values& values, Tensor& result) {
   const Tensor& matrix = values.at(0);
-  std::vector<double> picked;
-  for (const int place : sources(matrix.shape())) picked.push_back(matrix.values()[place]);
+  const std::vector<int>& places = sources(matrix.shape());
   const auto* rows = std::get_if<std::vector<int>>(&indexlist_);
-  const Shape shape = rows ? Shape{static_cast<int>(rows->size()), matrix.columns()}
-                           : Shape{1, static_cast<int>(picked.size())};
-  return Tensor::fromValues(shape, std::move(picked));
+  result.setShape(rows ? Shape{static_cast<int>(rows->size()), matrix.columns()}
+                       : Shape{1, static_cast<int>(places.size())});
+  for (std::size_t i = 0; i < places.size(); ++i) result.values()[i] = matrix.values()[places[i]];
 }
 
-Jacobian SubTensor::differentiate(int index) {
+const Jacobian& SubTensor::differentiate(int index) {
   const Shape& matrix = operand(index).shape();
-  SparseRows rows(matrix.count(), R().count());
+  SparseRows& rows = kept().becomeRows(matrix.count());
   for (const int place : sources(matrix)) {
     rows.add(place, 1.0);
     rows.endRow();
   }
-  return rows;
+  return kept();
 }
 
-Tensor PoseExp::Caculate(const Values& values) {
+void PoseExp::Caculate(const Values& values, Tensor& result) {
   const Tensor& a = values.at(0);
   const Tensor& b = values.at(1);
   a.shape().require({1, kAny}, "PoseExp");
   b.shape().require({1, a.columns()}, "PoseExp");
-  return a.map(b, [](double left, double right) { return std::exp(left * right); });
+  result = a.map(b, [](double left, double right) { return std::exp(left * right); });
 }
 
-Jacobian PoseExp::differentiate(int index) {
-  return Jacobian::diagonal(R() * operand(index == 1 ? 2 : 1));
+const Jacobian& PoseExp::differentiate(int index) {
+  return keep(Jacobian::diagonal(R() * operand(index == 1 ? 2 : 1)));
 }
 
 }  // namespace kelsa::fitting

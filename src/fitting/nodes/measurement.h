@@ -16,10 +16,10 @@ using IndexPairs = std::vector<std::pair<int, int>>;
 class Length : public Operator {
  public:
   Length(Node points, IndexPairs pairs) : Operator({std::move(points)}), indexlist_(std::move(pairs)) {}
-  Tensor Caculate(const Values& values) override;
+  void Caculate(const Values& values, Tensor& result) override;
 
  private:
-  Jacobian differentiate(int index) override;
+  const Jacobian& differentiate(int index) override;
 
   IndexPairs indexlist_;
 };
@@ -29,10 +29,10 @@ class Length : public Operator {
 class zVariations : public Operator {
  public:
   zVariations(const Node& previous, Node current);
-  Tensor Caculate(const Values& values) override;
+  void Caculate(const Values& values, Tensor& result) override;
 
  private:
-  Jacobian differentiate(int index) override;
+  const Jacobian& differentiate(int index) override;
 
   Tensor lastpos_;
 };
@@ -47,25 +47,26 @@ class SubTensor : public Operator {
   SubTensor(IndexPairs elements, Node matrix)
       : Operator({std::move(matrix)}), indexlist_(std::move(elements)) {}
 
-  Tensor Caculate(const Values& values) override;
+  void Caculate(const Values& values, Tensor& result) override;
 
  private:
-  Jacobian differentiate(int index) override;
+  const Jacobian& differentiate(int index) override;
 
   /// Where each number of the value lies in the flattened operand.
-  [[nodiscard]] std::vector<int> sources(const Shape& matrix) const;
+  const std::vector<int>& sources(const Shape& matrix);
 
   std::variant<std::vector<int>, IndexPairs> indexlist_;
+  std::vector<int> places_;  ///< Kept for its storage.
 };
 
 /// exp(a·b), element by element, of two 1 x n matrices.
 class PoseExp : public Operator {
  public:
   PoseExp(Node a, Node b) : Operator({std::move(a), std::move(b)}) {}
-  Tensor Caculate(const Values& values) override;
+  void Caculate(const Values& values, Tensor& result) override;
 
  private:
-  Jacobian differentiate(int index) override;
+  const Jacobian& differentiate(int index) override;
 };
 
 }  // namespace kelsa::fitting

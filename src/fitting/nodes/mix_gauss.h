@@ -16,13 +16,25 @@ class MixGauss : public Operator {
     if (!gmm_) throw Error("MixGauss: the prior is null");
   }
 
-  Tensor Caculate(const Values& values) override { return gmm_->MinAPriori(asRow(values.at(0))).residual; }
+  void Caculate(const Values& values, Tensor& result) override {
+    result = gmm_->MinAPriori(asRow(values.at(0))).residual;
+  }
 
  private:
-  Jacobian differentiate(int index) override { return gmm_->dx(asRow(operand(index))); }
-  static Tensor asRow(const Tensor& pose) { return pose.reshaped({1, pose.count()}); }
+  const Jacobian& differentiate(int index) override {
+    const Tensor& jacobian = gmm_->dx(asRow(operand(index)));
+    kept().becomeMatrix(jacobian.shape()) = jacobian;
+    return kept();
+  }
+
+  const Tensor& asRow(const Tensor& pose) {
+    row_ = pose;
+    row_.setShape({1, pose.count()});
+    return row_;
+  }
 
   std::shared_ptr<GaussianMixtureModel> gmm_;
+  Tensor row_;  ///< The pose, kept for its storage.
 };
 
 }  // namespace kelsa::fitting

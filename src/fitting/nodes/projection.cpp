@@ -18,20 +18,36 @@ std::array<double, 3> pointAt(const Tensor& points, int index) {
 }  // namespace
 
 Tensor CameraVeiwProj::Proj(const Tensor& points) {
+  Tensor image;
+  project(points, image);
+  return image;
+}
+
+Tensor CameraVeiwProj::DXYZ_Proj(const Tensor& points) const {
+  Jacobian jacobian = 1.0;
+  jacobianAt(points, jacobian);
+  return jacobian.matrix();
+}
+
+const Jacobian& CameraVeiwProj::differentiate(int index) {
+  jacobianAt(operand(index), kept());
+  return kept();
+}
+
+void CameraVeiwProj::project(const Tensor& points, Tensor& image) {
   const int count = pointCount(points);
   input3d_ = points;
-  Tensor image({count, 2});
+  image.setShape({count, 2});
   for (int i = 0; i < count; ++i) {
     const auto [x, y, z] = pointAt(points, i);
     image.values()[2 * i] = fx_ * x / z + cx_;
     image.values()[2 * i + 1] = fy_ * y / z + cy_;
   }
-  return image;
 }
 
-Jacobian CameraVeiwProj::jacobianAt(const Tensor& points) const {
+void CameraVeiwProj::jacobianAt(const Tensor& points, Jacobian& jacobian) const {
   const int count = pointCount(points);
-  SparseRows rows(3 * count, 4 * count);
+  SparseRows& rows = jacobian.becomeRows(3 * count);
   for (int i = 0; i < count; ++i) {
     const auto [x, y, z] = pointAt(points, i);
     rows.add(3 * i, DXX(x, y, z));
@@ -41,7 +57,6 @@ Jacobian CameraVeiwProj::jacobianAt(const Tensor& points) const {
     rows.add(3 * i + 2, DYZ(x, y, z));
     rows.endRow();
   }
-  return rows;
 }
 
 void CameraVeiwProj::FillDiag(const Tensor& vector, int first_row, int first_column, Tensor& matrix) {

@@ -11,13 +11,13 @@ class CameraVeiwProj : public Operator {
   CameraVeiwProj(double fx, double fy, double cx, double cy, Node points)
       : Operator({std::move(points)}), fx_(fx), fy_(fy), cx_(cx), cy_(cy) {}
 
-  Tensor Caculate(const Values& values) override { return Proj(values.at(0)); }
+  void Caculate(const Values& values, Tensor& result) override { project(values.at(0), result); }
 
   /// Projects points and remembers them.
   Tensor Proj(const Tensor& points);
 
   /// The 2N x 3N Jacobian at these points, or at those last projected.
-  [[nodiscard]] Tensor DXYZ_Proj(const Tensor& points) const { return jacobianAt(points).matrix(); }
+  [[nodiscard]] Tensor DXYZ_Proj(const Tensor& points) const;
   [[nodiscard]] Tensor DXYZ_Proj() const { return DXYZ_Proj(input3d_); }
 
   /// The derivatives of one image point that are not zero: du/dx, dv/dy, du/dz and dv/dz.
@@ -30,8 +30,9 @@ class CameraVeiwProj : public Operator {
   static void FillDiag(const Tensor& vector, int first_row, int first_column, Tensor& matrix);
 
  private:
-  Jacobian differentiate(int index) override { return jacobianAt(operand(index)); }
-  [[nodiscard]] Jacobian jacobianAt(const Tensor& points) const;
+  const Jacobian& differentiate(int index) override;
+  void project(const Tensor& points, Tensor& image);
+  void jacobianAt(const Tensor& points, Jacobian& jacobian) const;
 
   double fx_;
   double fy_;

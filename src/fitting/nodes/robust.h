@@ -13,7 +13,7 @@ class Robustifer : public Operator {
  public:
   Robustifer(double sigma, Node residual) : Operator({std::move(residual)}), sigmasquare_(sigma * sigma) {}
 
-  Tensor Caculate(const Values& values) override { return Robustify(values.at(0)); }
+  void Caculate(const Values& values, Tensor& result) override;
 
   [[nodiscard]] Tensor Robustify(const Tensor& x) const;
   [[nodiscard]] Tensor PD_X_Robustify(const Tensor& x, bool as_matrix = false) const;
@@ -25,7 +25,9 @@ class Robustifer : public Operator {
   [[nodiscard]] Tensor PD_X_SignedSqrt_Robustify(const Tensor& x, bool as_matrix = false) const;
 
  private:
-  Jacobian differentiate(int index) override { return Jacobian::diagonal(PD_X_Robustify(operand(index))); }
+  const Jacobian& differentiate(int index) override;
+  [[nodiscard]] double robust(double x) const;
+  [[nodiscard]] double slope(double x) const;
 
   double sigmasquare_;
 };
@@ -35,13 +37,13 @@ class SignedSqrt : public Operator {
  public:
   explicit SignedSqrt(Node value) : Operator({std::move(value)}) {}
 
-  Tensor Caculate(const Values& values) override { return signedSqrt(values.at(0)); }
+  void Caculate(const Values& values, Tensor& result) override;
 
   static Tensor signedSqrt(const Tensor& v);
   static Tensor PD_X_SignedSqrt(const Tensor& v, bool as_matrix = false);
 
  private:
-  Jacobian differentiate(int index) override { return Jacobian::diagonal(PD_X_SignedSqrt(operand(index))); }
+  const Jacobian& differentiate(int index) override;
 };
 
 }  // namespace kelsa::fitting

@@ -93,13 +93,22 @@ void writeTransform(const Vector3d& rotation, const Vector3d& position, double* 
 
 }  // namespace
 
-Tensor Rodrigues::Caculate(const Values& values) {
+void Rodrigues::Caculate(const Values& values, Tensor& result) {
   const RotationTerms terms(threeOf(values.at(0), "Rodrigues"));
-  return terms.isSmall() ? Tensor::identity(3) : copyOf(terms.matrix());
+  result.setShape({3, 3});
+  Eigen::Map<Matrix3> matrix(result.values().data());
+  if (terms.isSmall()) {
+    matrix.setIdentity();
+  } else {
+    matrix = terms.matrix();
+  }
 }
 
-Jacobian Rodrigues::differentiate(int index) {
-  return TransFormMat::Drotone(operand(index));
+const Jacobian& Rodrigues::differentiate(int index) {
+  const RotationTerms terms(threeOf(operand(index), "rotation"));
+  Tensor& jacobian = kept().becomeMatrix({9, 3});
+  Eigen::Map<RotationJacobian>(jacobian.values().data()) = terms.jacobian();
+  return kept();
 }
 
 Tensor Rodrigues::Decompose(const Tensor& matrix) {
@@ -109,23 +118,22 @@ Tensor Rodrigues::Decompose(const Tensor& matrix) {
   return copyOf(Vector3d(turn.angle() * turn.axis())).flattened();
 }
 
-Tensor TransFormMat::Caculate(const Values& values) {
+void TransFormMat::Caculate(const Values& values, Tensor& result) {
   const Tensor& rotations = values.at(0);
   const Tensor& positions = values.at(1);
   const int joints = jointCount(rotations);
   positions.shape().require({joints, 3}, "TransFormMat positions");
-  Tensor stack({joints, 4, 4});
+  result.setShape({joints, 4, 4});
   for (int i = 0; i < joints; ++i) {
-    writeTransform(rowOf(rotations, i), rowOf(positions, i), &stack.values()[16 * i]);
+    writeTransform(rowOf(rotations, i), rowOf(positions, i), &result.values()[16 * i]);
   }
-  return stack;
 }
 
-Jacobian TransFormMat::differentiate(int index) {
+const Jacobian& TransFormMat::differentiate(int index) {
   if (index != 1) throw Error("TransFormMat has no Jacobian with respect to the positions");
   const Tensor& rotations = operand(1);
   const int joints = jointCount(rotations);
-  SparseRows rows(3 * joints, 27 * joints);
+  SparseRows& rows = kept().becomeRows(3 * joints);
   for (int joint = 0; joint < joints; ++joint) {
     const RotationJacobian block = RotationTerms(rowOf(rotations, joint)).jacobian();
     for (int element = 0; element < 16; ++element) {
@@ -136,7 +144,7 @@ Jacobian TransFormMat::differentiate(int index) {
       rows.endRow();
     }
   }
-  return rows;
+  return kept();
 }
 
 void TransFormMat::CaculateOne(const Tensor& rotation, const Tensor& position, int first_row,

@@ -10,13 +10,13 @@ namespace kelsa::fitting {
 class Rodrigues : public Operator {
  public:
   explicit Rodrigues(Node rotation) : Operator({std::move(rotation)}) {}
-  Tensor Caculate(const Values& values) override;
+  void Caculate(const Values& values, Tensor& result) override;
 
   /// The rotation vector, of length 0 to π, of an orthonormal 3 x 3 matrix. A half turn has either sign.
   static Tensor Decompose(const Tensor& matrix);
 
  private:
-  Jacobian differentiate(int index) override;
+  const Jacobian& differentiate(int index) override;
 };
 
 /// The N x 4 x 4 local transforms of joints from their N x 3 rotation vectors and N x 3 positions. There is
@@ -24,7 +24,7 @@ class Rodrigues : public Operator {
 class TransFormMat : public Operator {
  public:
   TransFormMat(Node rotations, Node positions) : Operator({std::move(rotations), std::move(positions)}) {}
-  Tensor Caculate(const Values& values) override;
+  void Caculate(const Values& values, Tensor& result) override;
 
   /// Writes one 4 x 4 transform into a matrix, with its top left element at the given place.
   static void CaculateOne(const Tensor& rotation, const Tensor& position, int first_row, int first_column,
@@ -36,7 +36,7 @@ class TransFormMat : public Operator {
                         Tensor* target = nullptr);
 
  private:
-  Jacobian differentiate(int index) override;
+  const Jacobian& differentiate(int index) override;
 };
 
 }  // namespace kelsa::fitting

@@ -9,6 +9,8 @@ namespace kelsa::fitting {
 
 /// Matrix by matrix, matrix by vector (a vector), or vector by vector (their dot product, of rank 0).
 Tensor matmul(const Tensor& a, const Tensor& b);
+/// The same in the storage of `product`, which must be neither a nor b.
+void matmul(const Tensor& a, const Tensor& b, Tensor& product);
 
 /// aᵀ·v for a matrix and a vector, without forming the transpose.
 Tensor transposeTimes(const Tensor& a, const Tensor& v);

@@ -6,14 +6,27 @@
 namespace kelsa::fitting {
 
 Tensor matmul(const Tensor& a, const Tensor& b) {
-  if (a.rank() == 1 && b.rank() == 1) return Tensor(Shape(), dot(a, b));
+  Tensor product;
+  matmul(a, b, product);
+  return product;
+}
+
+void matmul(const Tensor& a, const Tensor& b, Tensor& product) {
+  if (a.rank() == 1 && b.rank() == 1) {
+    const double sum = dot(a, b);
+    product.setShape(Shape());
+    product.values()[0] = sum;
+    return;
+  }
   if (a.rank() != 2 || b.rank() < 1 || b.rank() > 2 || a.columns() != b.rows()) {
     throwMisfit("matrix product", a.shape(), b.shape());
   }
-  Tensor product(b.shape().resized(1, a.rows()));
-  if (a.count() == 0 || b.count() == 0) return product;
-  asMatrix(product).noalias() = asMatrix(a) * asMatrix(b);
-  return product;
+  product.setShape(b.shape().resized(1, a.rows()));
+  if (a.count() == 0 || b.count() == 0) {
+    asVector(product).setZero();
+  } else {
+    asMatrix(product).noalias() = asMatrix(a) * asMatrix(b);
+  }
 }
 
 Tensor transposeTimes(const Tensor& a, const Tensor& v) {

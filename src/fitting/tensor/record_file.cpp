@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <string>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/json_text.h"
 
 namespace kelsa::fitting {
 namespace {
@@ -84,12 +88,11 @@ json readJson(const fs::path& file) {
   std::ifstream stream;
   if (fs::is_regular_file(file, error)) stream.open(file, std::ios::binary);
   if (!stream.is_open()) throw Error(fmt::format("{}: cannot be read", file.string()));
-  const auto limit_depth = [&](int depth, json::parse_event_t, const json&) {
-    if (depth > kMaxDepth) throw Error(fmt::format("{}: nested too deeply", file.string()));
-    return true;
-  };
+  const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
   try {
-    return json::parse(stream, limit_depth);
+    return engine::decodeJson(text, kMaxDepth);
+  } catch (const json::out_of_range&) {
+    throw Error(fmt::format("{}: nested too deeply", file.string()));
   } catch (const json::exception& cause) {
     throw Error(fmt::format("{}: truncated or damaged: {}", file.string(), cause.what()));
   }

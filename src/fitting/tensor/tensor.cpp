@@ -68,6 +68,11 @@ Tensor Tensor::diagonal(const Tensor& entries) {
   return result;
 }
 
+void Tensor::setShape(const Shape& shape) {
+  shape_ = shape;
+  values_.resize(shape.count());
+}
+
 Tensor Tensor::reshaped(const Shape& shape) const {
   if (shape.count() != count()) throwMisfit("reshape", shape_, shape);
   return fromValues(shape, values_);

@@ -53,6 +53,10 @@ class Tensor {
   [[nodiscard]] std::span<double> values() { return values_; }
   [[nodiscard]] std::span<const double> values() const { return values_; }
 
+  /// Gives the tensor another shape in the storage it has, which grows only when it must. The numbers that
+  /// fit are kept in order; new ones are 0.
+  void setShape(const Shape& shape);
+
   [[nodiscard]] Tensor reshaped(const Shape& shape) const;
   [[nodiscard]] Tensor flattened() const { return vector(values_); }
   /// `length` entries of one dimension, beginning at `first`.
@@ -72,6 +76,13 @@ class Tensor {
     Tensor result = *this;
     for (double& value : result.values_) value = function(value);
     return result;
+  }
+
+  /// `source.map(function)` in the storage of this tensor.
+  template <class Function>
+  void assignMap(const Tensor& source, Function function) {
+    setShape(source.shape());
+    for (std::size_t i = 0; i < values_.size(); ++i) values_[i] = function(source.values_[i]);
   }
 
   /// A function of every pair of elements. The counts must agree; the result has this tensor's shape.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/number_text.h"
 
 namespace kelsa::ludo {
@@ -26,7 +27,7 @@ void Ext::setDecimal(std::string_view key, double value) {
 
 nlohmann::json Ext::toJson() const {
   nlohmann::json object = nlohmann::json::object();
-  for (const auto& [key, text] : encoded_) object[key] = nlohmann::json::parse(text);
+  for (const auto& [key, text] : encoded_) object[key] = engine::decodeJson(text);
   return object;
 }
 

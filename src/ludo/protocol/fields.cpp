@@ -8,6 +8,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
+
 namespace kelsa::ludo {
 namespace {
 
@@ -15,6 +17,8 @@ using nlohmann::json;
 
 /// Encoding recurses, so only so much nesting can be echoed.
 constexpr int kDeepestExt = 64;
+/// No message needs more, and decoding one costs several times its length.
+constexpr std::size_t kLongestMessage = 1 << 20;
 
 bool nestsWithin(const json& value, int levels) {
   if (!value.is_structured()) return true;
@@ -34,6 +38,21 @@ std::optional<int> wholeNumber(std::string_view text) {
   return error == std::errc() && stop == end ? wholeNumber(value) : std::nullopt;
 }
 
+/// Nothing for a text that is no JSON; a long or deep one is refused before it is decoded, with an error.
+std::optional<json> decodeMessage(std::string_view text, Log& log) {
+  if (text.size() > kLongestMessage) {
+    log.ERROR(fmt::format("refused a message of {} bytes: the limit is {}", text.size(), kLongestMessage));
+    return std::nullopt;
+  }
+  try {
+    return engine::decodeJson(text);
+  } catch (const json::out_of_range& error) {
+    log.ERROR(fmt::format("refused a message of {} bytes: {}", text.size(), error.what()));
+  } catch (const json::exception&) {
+  }
+  return std::nullopt;
+}
+
 int required(std::string_view key, std::optional<int> value) {
   if (!value) throw BadField(key, "is missing");
   return *value;
@@ -47,9 +66,9 @@ BadField::BadField(std::string_view key, std::string_view problem)
 Fields::Fields(const json* value) : object_(value != nullptr && value->is_object() ? value : nullptr) {}
 
 bool Fields::forEachIn(std::string_view text, Log& log, const Reader& read) {
-  const json message = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!message.is_array()) return false;
-  for (const json& element : message) tryRead(element, "the message", log, read);
+  const std::optional<json> message = decodeMessage(text, log);
+  if (!message || !message->is_array()) return false;
+  for (const json& element : *message) tryRead(element, "the message", log, read);
   return true;
 }
 

@@ -32,7 +32,8 @@ class Fields {
   /// Whole numbers are held to this size, which leaves room to count with them.
   static constexpr int kLargest = 1'000'000;
 
-  /// Calls `read` for each element of a JSON array; see `forEach`. False when the text is no array.
+  /// Calls `read` for each element of a JSON array; see `forEach`. False when the text is no array. A text
+  /// longer than a MiB, or nested more than 256 deep, is refused unread with an error line.
   static bool forEachIn(std::string_view text, Log& log, const Reader& read);
   /// Calls `read` unless `value` is no object. That, or a `BadField` from `read`, only earns a debug line.
   static void tryRead(const nlohmann::json& value, std::string_view what, Log& log, const Reader& read);

@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "apps/effects/command_log.h"
-#include "models/kit/model_writer.h"
-#include "models/kit/pictures.h"
-#include "models/kit/shapes.h"
+#include "assets/generators/models/kit/model_writer.h"
+#include "assets/generators/models/kit/pictures.h"
+#include "assets/generators/models/kit/shapes.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/pixels.h"
 #include "tests/support/temp_dir.h"

@@ -60,7 +60,11 @@ struct ScriptHostTest : testing::Test {
     std::vector<std::string> lines;
     for (std::string text; std::getline(output, text);) {
       const json line = json::parse(text);
-      lines.push_back(line.value("text", line.begin().key() + ' ' + line.front().dump()));
+      if (line.contains("task")) {
+        lines.push_back(fmt::format("task {} {}", line["task"].dump(), line["text"].get<std::string>()));
+      } else {
+        lines.push_back(line.value("text", line.begin().key() + ' ' + line.front().dump()));
+      }
     }
     return lines;
   }
@@ -129,8 +133,44 @@ TEST_F(ScriptHostTest, ATaskIsAnsweredInALaterFrameAndItsFileServesTheNextRun) {
   };
   const std::string script = R"({"data": "Ana"}
                                 {"frames": 1})";
-  EXPECT_THAT(run(script, load), ElementsAre("done 0", "90 wide", "done 1"));
+  EXPECT_THAT(run(script, load), ElementsAre(testing::StartsWith("task 2 {"), "done 0", "90 wide", "done 1"));
   EXPECT_THAT(run(script, load), ElementsAre("90 wide", "done 0", "done 1"));
+}
+
+TEST_F(ScriptHostTest, TasksAreShownAndAnsweredByTheHostUnlessTheScriptTakesThemOver) {
+  struct Asker : LogicControllerBase {
+    explicit Asker(Context& context) : context(context), bridge(context) {}
+    void OnData(std::string_view text) override {
+      const int opid =
+          context.g_callbackhandle->registerRenderCallback([this](bool ok, std::string_view answer) {
+            bridge.sendData(CODE_NORMAL_DATA, fmt::format("{} {}", ok, answer));
+          });
+      bridge.doTaskSaveData(opid, std::string(text), 1);
+    }
+    Context& context;
+    AppInvoker bridge;
+  };
+  const auto load = [](Context& context) {
+    auto entry = std::make_unique<kelsamain>(context);
+    entry->logicControllerCreator = [&context] { return std::make_shared<Asker>(context); };
+    return entry;
+  };
+  EXPECT_THAT(
+      run(R"({"data": "a"}
+                     {"frames": 1}
+                     {"tasks": "script"}
+                     {"data": "b"}
+                     {"frames": 1}
+                     {"finish": [3, true, "kept"]}
+                     {"finish": [3, true, "again"]}
+                     {"finish": [3]}
+                     {"tasks": "by hand"})",
+          load),
+      ElementsAre(R"(task 2 {"key":"a","opType":101,"value":1})", "done 0",
+                  R"(false "opType" must be 1 or 100 on this host)", "done 1", "done 1",
+                  R"(task 3 {"key":"b","opType":101,"value":1})", "done 1", "done 2", "true kept", "done 2",
+                  "error \"no task 3 waits for an answer\"", "done 2", HasSubstr("[id, true or false, text]"),
+                  "done 2", HasSubstr(R"(\"auto\" or \"script\")"), "done 2"));
 }
 
 TEST_F(ScriptHostTest, AScreenshotShowsTheSceneUprightAtTheCurrentSize) {
@@ -157,6 +197,15 @@ TEST_F(ScriptHostTest, AScreenshotShowsTheSceneUprightAtTheCurrentSize) {
   EXPECT_EQ(*shot.at(20, 30), 0);
   EXPECT_EQ(*shot.at(40, 10), 0);
   EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(ScriptHostTest, TheFrameRateOfAScriptedRunIsExact) {
+  std::vector<std::string> rates;
+  for (const std::string& line : run(R"({"frames": 6000})")) {
+    if (line.find_first_not_of("0123456789.") == line.npos) rates.push_back(line);
+  }
+  EXPECT_EQ(rates.size(), 33U);
+  EXPECT_THAT(rates, testing::Each("60"));
 }
 
 TEST(LudoProgram, TwoHundredFramesReportOneRateOfSixty) {

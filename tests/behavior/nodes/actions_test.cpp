@@ -1,4 +1,4 @@
-#include "effect_fixture.h"
+#include "tests/behavior/nodes/effect_fixture.h"
 
 namespace kelsa::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "behavior/nodes/target_scope.h"
 #include "desktop/mienlift/behavior_driver.h"
-#include "effect_fixture.h"
+#include "tests/behavior/nodes/effect_fixture.h"
 #include "tests/support/pixels.h"
 
 namespace kelsa::test {

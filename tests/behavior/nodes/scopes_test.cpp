@@ -1,6 +1,6 @@
 #include "behavior/nodes/target_scope.h"
 #include "behavior/runtime/load_error.h"
-#include "effect_fixture.h"
+#include "tests/behavior/nodes/effect_fixture.h"
 
 namespace kelsa::test {
 namespace {

@@ -100,7 +100,7 @@ TEST_F(Tree, ABadDescriptionIsNamedAndChangesNothing) {
   const auto node = [](const std::string& entries) {
     return R"({"title": "New", "root": "n", "nodes": {"n": {)" + entries + "}}}";
   };
-  const std::string deep_list = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::string deep_list = std::string(100, '[') + std::string(100, ']');
   const std::pair<json, const char*> cases[] = {
       {R"({"title": "New"})", "input file is not a valid tree"},
       {"[1]", "input file is not a valid tree"},
@@ -126,6 +126,7 @@ TEST_F(Tree, ABadDescriptionIsNamedAndChangesNothing) {
     EXPECT_THAT([&] { tree.load(test.first, names); }, ThrowsMessage<LoadError>(HasSubstr(test.second)));
   }
   EXPECT_THROW(tree.load(R"({"title": "New", )"), json::parse_error);
+  EXPECT_THROW(tree.load(node(R"("name": "Wait", "x": )" + std::string(100'000, '['))), json::out_of_range);
   EXPECT_EQ(tree.title, "Ball");
   EXPECT_EQ(run(), "bab:S");
 }

@@ -5,8 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include "assets/generators/synth/synth.h"
 #include "desktop/sound/sound_system.h"
-#include "synth/synth.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,10 +1,13 @@
 #include "desktop/tasks/host_tasks.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "desktop/tasks/label.h"
 #include "framework/sprites/test_harness.h"
 #include "tests/support/pixels.h"
+#include "tests/support/read_only.h"
 #include "tests/support/world.h"
 
 namespace kelsa::desktop {
@@ -122,6 +125,26 @@ TEST_F(HostTasksTest, ABadTaskFailsWithItsReasonAndWritesNothing) {
   std::filesystem::remove(world.root.path() / "folder");
   EXPECT_TRUE(std::filesystem::is_empty(world.root.path()));
   EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+}
+
+TEST_F(HostTasksTest, APictureThatCannotBeWrittenSaysWhyAndKeepsTheOldOne) {
+  const json label = {{"opType", 1}, {"str", "a"}, {"width", 50}, {"fontSize", 12}, {"dest", "a.png"}};
+  const std::filesystem::path file = world.root.write("a.png", "old");
+  const auto expectFailure = [&](std::string_view reason) {
+    testing::MockFunction<void(bool, std::string_view)> answer;
+    EXPECT_CALL(answer, Call(false, testing::HasSubstr(reason)));
+    startTask(world.context, world.context.g_callbackhandle->registerRenderCallback(answer.AsStdFunction()),
+              label.dump());
+    world.runFrames(1);
+    EXPECT_EQ(world.context.core.files.ReadFile("root:a.png"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(world.root.path()), {}), 1);
+  };
+  // The draft that the write opens leads to a full device.
+  std::filesystem::create_symlink("/dev/full", fmt::format("{}.{}.tmp", file.string(), getpid()));
+  expectFailure("cannot store the picture: No space left on device");
+  const ReadOnly read_only(world.root.path());
+  if (!read_only.holds()) GTEST_SKIP() << "no mount is allowed here";
+  expectFailure("cannot store the picture: Read-only file system");
 }
 
 }  // namespace

@@ -119,6 +119,19 @@ TEST_F(CoreTest, SchemesNameTheirFoldersAndCannotBeLeft) {
   }
 }
 
+TEST_F(CoreTest, APathWithANulCharacterIsMissing) {
+  using namespace std::string_literals;
+  dir.write("comm/a/x", "shared");
+  dir.write("root/frames/1.png", "");
+  dir.write("secret", "hidden");
+  EXPECT_EQ(core.files.ReadFile("comm:a/x\0.png"s), std::nullopt);
+  EXPECT_FALSE(core.files.isFileExist("comm:a/x\0.png"s));
+  EXPECT_EQ(core.files.GetFileCount("root:frames/../..\0/x"s, "secret"), 0);
+  EXPECT_THAT(log.errors, ElementsAre("path comm:a/x\\0... holds a NUL character",
+                                      "path comm:a/x\\0... holds a NUL character",
+                                      "path root:frames/../..\\0... holds a NUL character"));
+}
+
 TEST_F(CoreTest, CountsTheFilesThatFitAWildcard) {
   for (const char* name : {"f01.png", "f02.png", "f003.png", "f04.jpg", "f05.png/inside"}) {
     dir.write(std::string("docs/frames/") + name, "");

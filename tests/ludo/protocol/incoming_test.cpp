@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ludo/protocol/operation.h"
@@ -125,11 +126,43 @@ TEST_F(Incoming, IgnoresABadElementAndSaysWhy) {
   for (const auto& [bad, reason] : cases) expectIgnored(bad, reason);
 }
 
-TEST_F(Incoming, SurvivesVeryDeepNesting) {
-  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+std::string nested(std::size_t levels) {
+  return std::string(levels, '[') + std::string(levels, ']');
+}
+
+TEST_F(Incoming, SurvivesDeepNesting) {
+  const std::string deep = nested(200);
   expectIgnored(deep, "not an object");
   expectIgnored(element(2, R"("playerId":1,"chessId":1,"ext":{"deep":)" + deep + "}"), "nested too deeply");
   EXPECT_EQ(read<ExitGame>(5, R"("playerId":2,"unread":)" + deep).playerId, 2);
+}
+
+/// A message of the given length that exits seat 2, with that much nesting under an unread key.
+std::string exitMessage(std::size_t length, std::size_t levels = 1) {
+  const std::string head =
+      R"([{"operation":5,"extInfo":{"playerId":2,"unread":)" + std::string(levels, '[') + '"';
+  const std::string tail = '"' + std::string(levels, ']') + "}}]";
+  return head + std::string(length - head.size() - tail.size(), 'x') + tail;
+}
+
+TEST_F(Incoming, RefusesALongOrDeepMessageUnreadWithOneError) {
+  constexpr std::size_t kLimit = 1 << 20;
+  // The array, the element and its "extInfo" make three levels.
+  ASSERT_EQ(exitMessage(kLimit, 253).size(), kLimit);
+  EXPECT_EQ(readOperations(exitMessage(kLimit, 253), GAME_VS_ONLINE, log).value().size(), 1U);
+  EXPECT_TRUE(log.errors.empty());
+  const std::pair<std::string, std::string_view> cases[] = {
+      {exitMessage(kLimit + 1), "refused a message of 1048577 bytes: the limit is 1048576"},
+      {exitMessage(1000, 254),
+       "refused a message of 1000 bytes: [json.exception.out_of_range.408] nested more "
+       "than 256 levels deep"},
+      {nested(500'000), "refused a message of 1000000 bytes"},
+  };
+  for (const auto& [message, error] : cases) {
+    log.errors.clear();
+    EXPECT_FALSE(readOperations(message, GAME_VS_ONLINE, log));
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(error)));
+  }
 }
 
 TEST_F(Incoming, ReadsAServerSnapshot) {

@@ -1,4 +1,4 @@
-#include "models/kit/model_writer.h"
+#include "assets/generators/models/kit/model_writer.h"
 
 #include <fstream>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "models/kit/pictures.h"
+#include "assets/generators/models/kit/pictures.h"
 
 #include <stdexcept>
 

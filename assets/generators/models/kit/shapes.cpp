@@ -1,4 +1,4 @@
-#include "models/kit/shapes.h"
+#include "assets/generators/models/kit/shapes.h"
 
 #include <algorithm>
 

@@ -1,18 +1,21 @@
 // The host's parts that need no game: the flow against a pretended one, the position and the save store.
 
 #include <fstream>
+#include <set>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "apps/ludo/play/layout.h"
 #include "apps/ludo/play/local_match.h"
 #include "apps/ludo/play/wording.h"
-#include "boards.h"
 #include "desktop/sound/sound_system.h"
 #include "ludo/protocol/logic_op.h"
+#include "tests/apps/ludo/play/boards.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/read_only.h"
 #include "tests/support/temp_dir.h"
 
 namespace kelsa::ludo::play {
@@ -216,6 +219,58 @@ TEST_F(SaveStoreTest, AMatchGoesOnAfterAComputersWinButNotAfterThePersons) {
   EXPECT_NO_THROW((void)store.read());
   store.write(matchAt({.game = GAME_QUICK}, {{3, {{3, kFinish}}}}, log));
   EXPECT_THROW((void)store.read(), std::runtime_error);
+}
+
+/// What a write of this process drafts into.
+std::filesystem::path draftOf(const std::filesystem::path& file) {
+  return fmt::format("{}.{}.tmp", file.string(), getpid());
+}
+
+TEST_F(SaveStoreTest, AWriteThatFailsSaysWhyAndKeepsTheOldSave) {
+  store.write(match);
+  const std::string old = content();
+  // A draft that leads to a device: a write to the full one fails, and a sync on the null one.
+  for (const auto& [device, reason] :
+       {std::pair{"/dev/full", "No space left on device"}, std::pair{"/dev/null", "Invalid argument"}}) {
+    log.errors.clear();
+    SaveStore failing{dir.path(), log};
+    std::filesystem::create_symlink(device, draftOf(store.file()));
+    failing.write(match);
+    EXPECT_THAT(log.errors, ElementsAre("cannot save the match to " + store.file().string() + ": " + reason));
+    EXPECT_EQ(content(), old);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draftOf(store.file()))));
+  }
+  const test::ReadOnly read_only(dir.path());
+  if (!read_only.holds()) GTEST_SKIP() << "no mount is allowed here";
+  log.errors.clear();
+  SaveStore failing{dir.path(), log};
+  failing.write(match);
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr(": Read-only file system")));
+  EXPECT_EQ(content(), old);
+}
+
+TEST_F(SaveStoreTest, DraftsThatACrashLeftAreRemovedAtTheStartAndAtASave) {
+  const std::string name = store.file().filename().string();
+  const std::string left = name + ".2147483647.tmp";
+  // Of a program that still runs, of none, and of another file.
+  const std::set<std::string> kept = {fmt::format("{}.{}.tmp", name, getppid()), name + ".tmp",
+                                      "other.1.tmp"};
+  const auto files = [&] {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  };
+  for (const std::string& file : kept) dir.write(file, "draft");
+  dir.write(left, "draft");
+  const SaveStore starting{dir.path(), log};
+  EXPECT_EQ(files(), kept);
+  dir.write(left, "draft");
+  store.write(match);
+  std::set<std::string> saved = kept;
+  saved.insert(name);
+  EXPECT_EQ(files(), saved);
 }
 
 TEST_F(SaveStoreTest, AFailingDiskIsToldOfOnceAndLeavesNoDraft) {

@@ -8,7 +8,7 @@
 #include "apps/ludo/play/desktop_host.h"
 #include "apps/ludo/play/wording.h"
 #include "apps/ludo/referee_board.h"
-#include "boards.h"
+#include "tests/apps/ludo/play/boards.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/pixels.h"
 #include "tests/support/temp_dir.h"
