@@ -15,8 +15,8 @@ std::string describe(const Faces* faces, IVec2 size) {
   auto list = nlohmann::ordered_json::array();
   for (const faceinfo& face : faces ? *faces : Faces{}) {
     auto& entry = list.emplace_back();
-    for (const FramePoint relative : face.GetKeypointArray()) {
-      const FramePoint pixel = toPixels(relative, size);
+    for (const RelativePoint relative : face.GetKeypointArray()) {
+      const PixelPoint pixel = toPixels(relative, size);
       entry["points"].push_back({rounded(pixel.x), rounded(pixel.y)});
     }
     const auto [pitch, roll, yaw] = face.GetRotation().value_or(HeadAngles{});

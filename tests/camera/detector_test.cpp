@@ -37,20 +37,32 @@ std::string repeat(const std::string& text, int count) {
   return all;
 }
 
+// The two spaces do not mix, not even through a cast; only toRelative and toPixels cross, with a frame size.
+template <class A, class B>
+concept Subtracts = requires(A a, B b) {
+  a - b;
+};
+static_assert(!std::is_constructible_v<RelativePoint, PixelPoint> &&
+              !std::is_constructible_v<PixelPoint, RelativePoint>);
+static_assert(!std::is_convertible_v<Vec2, RelativePoint> && !std::is_convertible_v<Vec2, PixelPoint>);
+static_assert(!std::is_constructible_v<RelativeRect, PixelRect>);
+static_assert(!Subtracts<PixelPoint, RelativePoint> && Subtracts<PixelPoint, PixelPoint>);
+static_assert(!std::equality_comparable_with<PixelPoint, RelativePoint>);
+
 TEST(Records, EachFaceConvertsWithItsOwnFrameSize) {
   faceinfo face({400, 800});
   const faceinfo later({720, 1280});
   for (int i = 0; i < 3; ++i) face.PushKeypoint(100, 200);
   face.PushRect(100, 200, 300, 400);
-  EXPECT_EQ(face.GetRect(), (FrameRect{-0.5, 0.5, 0.5, 0}));
-  EXPECT_EQ(face.toAbsoluteCoordinates({-0.5, 0.5}), FramePoint(100, 200));
-  EXPECT_EQ(later.toAbsoluteCoordinates({0, 0}), FramePoint(360, 640));
+  EXPECT_EQ(face.GetRect(), (RelativeRect{-0.5, 0.5, 0.5, 0}));
+  EXPECT_EQ(face.toAbsoluteCoordinates({-0.5, 0.5}), PixelPoint(100, 200));
+  EXPECT_EQ(later.toAbsoluteCoordinates({0, 0}), PixelPoint(360, 640));
 
-  face.UpdateKeypoints(std::vector<FramePoint>(2, {1, 1}));
-  EXPECT_EQ(face.GetKeypoint(1), FramePoint(1, 1));
-  EXPECT_EQ(face.GetKeypoint(2), FramePoint(-0.5, 0.5));
+  face.UpdateKeypoints(std::vector<RelativePoint>(2, {1, 1}));
+  EXPECT_EQ(face.GetKeypoint(1), RelativePoint(1, 1));
+  EXPECT_EQ(face.GetKeypoint(2), RelativePoint(-0.5, 0.5));
   EXPECT_FALSE(face.GetKeypoint(3) || face.GetKeypoint(-1));
-  EXPECT_EQ(face.GetPixelKeypointArray()[0], FramePoint(100, 200));
+  EXPECT_EQ(face.GetPixelKeypointArray()[0], PixelPoint(100, 200));
 }
 
 TEST(PlatformChoice, TheDesktopFallsBackFromTheCameraToReplay) {
@@ -90,7 +102,7 @@ TEST_F(AndroidDetector, ShowsTheHostsTextureAndReadsItsFaces) {
   script.body.assign(30, 7);
   EXPECT_TRUE(detector.Update(0.1));
   ASSERT_EQ(detector.GetFaces()->size(), 2U);
-  EXPECT_EQ(detector.GetFaces()->back().GetKeypoint(105), FramePoint(0.5, -0.5));
+  EXPECT_EQ(detector.GetFaces()->back().GetKeypoint(105), RelativePoint(0.5, -0.5));
   EXPECT_EQ(detector.GetFaces()->back().GetRotation(), (HeadAngles{1, 2, 3}));
   EXPECT_EQ(detector.GetPixelFacekeypointArray().at(211), Vec2(300, 600));
   EXPECT_EQ(detector.GetNewFaceLandMark().at(423), 600);
@@ -156,8 +168,8 @@ TEST_F(AndroidDetector, HandGesturesComeFromTheRegistryAndNotFromTheHost) {
   script.result = {{2, 0}, {1, 512}, {0, 0}, {1, 1}, {0, 0}, {2, 4096}, {100, 200}, {200, 200}, {200, 300}};
   detector.Update(0.1);
   EXPECT_EQ(codesOf(detector), (Codes{{4, 512}, {4096}, {}}));
-  EXPECT_EQ(detector.isAction(Palm)->GetRect(), (FrameRect{-0.5, 0.5, 0.5, 0}));
-  EXPECT_EQ(detector.isAction(Palm)->GetCenter(), FramePoint(0, 0.25));
+  EXPECT_EQ(detector.isAction(Palm)->GetRect(), (RelativeRect{-0.5, 0.5, 0.5, 0}));
+  EXPECT_EQ(detector.isAction(Palm)->GetCenter(), RelativePoint(0, 0.25));
 
   script.result->pop_back();
   detector.Update(0.1);
@@ -203,7 +215,7 @@ TEST_F(DesktopDetector, TheCameraGivesFacesActionsAndGreenPoints) {
   script.frame_is_new = true;
   EXPECT_TRUE(detector.Update(0.1));
   EXPECT_EQ(codesOf(detector), (Codes{{2, 4}, {}}));
-  EXPECT_EQ(detector.isAction(OpenMouth)->GetCenter(), FramePoint(-0.5, 0.75));
+  EXPECT_EQ(detector.isAction(OpenMouth)->GetCenter(), RelativePoint(-0.5, 0.75));
   EXPECT_EQ(detector.GetFaces()->front().GetRotation(), (HeadAngles{1, 2, 3}));
   EXPECT_EQ(detector.GetPixelFacekeypointArray().at(106), Vec2(24, 24));
   EXPECT_THAT((std::array{screenAt(16, 16), screenAt(48, 48), screenAt(16, 48)}),
@@ -241,7 +253,7 @@ TEST_F(DesktopDetector, ReplayKeepsEachLineWithItsFrameEvenAfterBadOnes) {
 
   EXPECT_FALSE(play(detector, 0));
   EXPECT_EQ(codesOf(detector), (Codes{{4, 4096}}));
-  EXPECT_EQ(detector.isAction(OpenMouth)->GetCenter(), FramePoint(-0.5, 0.5));
+  EXPECT_EQ(detector.isAction(OpenMouth)->GetCenter(), RelativePoint(-0.5, 0.5));
   EXPECT_NEAR(detector.isAction(Palm)->GetRect()->left, -0.7222, 1e-4);
   EXPECT_EQ(detector.isAction(Palm)->GetCenter()->y, 0.53125);
 
@@ -279,10 +291,10 @@ TEST_F(DesktopDetector, ThePointParserReadsExtendedPointsAndOcclusion) {
   paserservice_point{world.engine}.PaserFile(callback.reply, {100, 100}, "root:point.txt");
   settle();
   ASSERT_EQ(faces.size(), 2U);
-  EXPECT_EQ(faces[1].GetKeypoint(0), FramePoint(0, 0));
-  EXPECT_EQ(faces[1].GetExtended(133), FramePoint(1, 1));
+  EXPECT_EQ(faces[1].GetKeypoint(0), RelativePoint(0, 0));
+  EXPECT_EQ(faces[1].GetExtended(133), RelativePoint(1, 1));
   EXPECT_EQ(faces[1].GetRotation(), (HeadAngles{1, 2, 3}));
-  EXPECT_EQ(faces[1].GetRect(), (FrameRect{-1, 1, 0, 0}));
+  EXPECT_EQ(faces[1].GetRect(), (RelativeRect{-1, 1, 0, 0}));
   EXPECT_EQ(std::pair(faces[1].GetBlocking(104), faces[1].GetBlocking(105)),
             std::pair(std::optional(1.0), std::optional(0.0)));
   EXPECT_THAT(log.errors, IsEmpty());

@@ -33,8 +33,8 @@ struct Place {
 std::optional<Place> activePlace(const arbor::Tick& tick) {
   const std::optional<actioninfo> action = tick.blackboard.get(keys::activetarget);
   if (!action || !action->GetCenter() || !action->GetRect()) return std::nullopt;
-  const FrameRect& rect = *action->GetRect();
-  return Place{Vec2(*action->GetCenter()),
+  const RelativeRect& rect = *action->GetRect();
+  return Place{Vec2(action->GetCenter()->vec()),
                static_cast<float>(std::hypot(rect.left - rect.right, rect.top - rect.bottom))};
 }
 

@@ -13,28 +13,30 @@ class actioninfo {
  public:
   explicit actioninfo(IVec2 videosize) : size_(videosize) {}
 
-  /// A complete record.
-  actioninfo(IVec2 videosize, defined::triggerType code, FramePoint center, const FrameRect& rect)
+  /// A complete record, from the pixel centre and edges.
+  actioninfo(IVec2 videosize, defined::triggerType code, PixelPoint center, const PixelRect& rect)
       : size_(videosize),
         actionid_(code),
         center_(toRelative(center, size_)),
         rect_(toRelative(rect, size_)) {}
 
   void PushActionID(defined::triggerType code) { actionid_ = code; }
-  void PushCenter(double px, double py) { center_ = toRelative(FramePoint(px, py), size_); }
+  void PushCenter(double px, double py) { center_ = toRelative(PixelPoint(px, py), size_); }
+  /// Pixel edges, kept in this order made relative, so that the top is the larger height.
   void PushRect(double left, double top, double right, double bottom) {
-    rect_ = toRelative(FrameRect{left, top, right, bottom}, size_);
+    rect_ = toRelative(PixelRect{left, top, right, bottom}, size_);
   }
 
   [[nodiscard]] defined::triggerType GetActionID() const { return actionid_; }
-  [[nodiscard]] const std::optional<FramePoint>& GetCenter() const { return center_; }
-  [[nodiscard]] const std::optional<FrameRect>& GetRect() const { return rect_; }
+  [[nodiscard]] const std::optional<RelativePoint>& GetCenter() const { return center_; }
+  /// Relative (left, top, right, bottom).
+  [[nodiscard]] const std::optional<RelativeRect>& GetRect() const { return rect_; }
 
  private:
   IVec2 size_;
   defined::triggerType actionid_ = defined::triggerType::Null;
-  std::optional<FramePoint> center_;
-  std::optional<FrameRect> rect_;
+  std::optional<RelativePoint> center_;
+  std::optional<RelativeRect> rect_;
 };
 
 using Actions = std::vector<actioninfo>;

@@ -46,9 +46,9 @@ void androidvideodetect::readFaces(std::span<const double> numbers) {
   while (reader.has(kPerFace)) {
     faceinfo& face = faces_->emplace_back(*size_);
     for (int i = 0; i < host::kFaceKeyPoints; ++i) {
-      const FramePoint pixel = reader.point();
+      const PixelPoint pixel = reader.point();
       face.GetKeypointArray().push_back(toRelative(pixel, *size_));
-      key_point_array_.emplace_back(pixel);
+      key_point_array_.emplace_back(pixel.vec());
     }
     const auto [pitch, roll, yaw] = reader.angles();
     face.PushRotation(pitch, roll, yaw);
@@ -74,7 +74,7 @@ void androidvideodetect::readActions(std::span<const double> numbers) {
     const double count = reader.number();
     while (actions.size() + 1 <= count && reader.has(kPerAction)) {
       const defined::triggerType code = defined::toTriggerType(reader.number());
-      const FramePoint center = reader.point();
+      const PixelPoint center = reader.point();
       actions.emplace_back(*size_, code, center, reader.rect());
     }
     if (actions.size() != count) {
@@ -95,8 +95,8 @@ std::vector<double> androidvideodetect::GetNewFaceLandMark() const {
   std::vector<double> numbers;
   if (!faces_) return numbers;
   for (const faceinfo& face : *faces_) {
-    for (const FramePoint relative : face.GetKeypointArray()) {
-      const FramePoint pixel = face.toAbsoluteCoordinates(relative);
+    for (const RelativePoint relative : face.GetKeypointArray()) {
+      const PixelPoint pixel = face.toAbsoluteCoordinates(relative);
       numbers.insert(numbers.end(), {pixel.x, pixel.y});
     }
   }

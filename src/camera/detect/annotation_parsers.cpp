@@ -83,29 +83,29 @@ Faces readFaces(const Line& line, Layout layout, const std::function<faceinfo(Nu
 faceinfo readKeyPoints(NumberReader& reader, IVec2 videosize) {
   faceinfo face(videosize);
   for (int i = 0; i < host::kFaceKeyPoints; ++i) {
-    const FramePoint point = reader.point();
+    const PixelPoint point = reader.point();
     face.PushKeypoint(point.x, point.y);
   }
   return face;
 }
 
-// Returns the rectangle in pixels.
-FrameRect readAnglesAndRect(NumberReader& reader, faceinfo& face) {
+// Returns the rectangle in pixels, as its edges left, top, right, bottom.
+PixelRect readAnglesAndRect(NumberReader& reader, faceinfo& face) {
   const auto [pitch, roll, yaw] = reader.angles();
   face.PushRotation(pitch, roll, yaw);
-  const FrameRect rect = reader.rect();
+  const PixelRect rect = reader.rect();
   face.PushRect(rect.left, rect.top, rect.right, rect.bottom);
   return rect;
 }
 
 faceinfo readActionFace(NumberReader& reader, IVec2 videosize, Actions& actions) {
   faceinfo face = readKeyPoints(reader, videosize);
-  const FrameRect rect = readAnglesAndRect(reader, face);
+  const PixelRect rect = readAnglesAndRect(reader, face);
   if (const auto code = defined::toTriggerType(reader.number()); code != defined::triggerType::Null) {
     actions.emplace_back(videosize, code, rect.center(), rect);
   }
-  const FrameRect hand = reader.rect();
-  const FramePoint hand_center = reader.point();
+  const PixelRect hand = reader.rect();
+  const PixelPoint hand_center = reader.point();
   const auto hand_code = defined::toTriggerType(reader.number());
   if (hand.left != -1) actions.emplace_back(videosize, hand_code, hand_center, hand);
   return face;
@@ -114,7 +114,7 @@ faceinfo readActionFace(NumberReader& reader, IVec2 videosize, Actions& actions)
 faceinfo readPointFace(NumberReader& reader, IVec2 videosize) {
   faceinfo face = readKeyPoints(reader, videosize);
   for (int i = 0; i < kExtendedPoints; ++i) {
-    const FramePoint point = reader.point();
+    const PixelPoint point = reader.point();
     face.PushExtended(point.x, point.y);
   }
   readAnglesAndRect(reader, face);

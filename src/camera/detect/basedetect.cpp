@@ -26,13 +26,13 @@ std::vector<Vec2> basedetect::GetPixelFacekeypointArray() {
   std::vector<Vec2> points;
   if (const Faces* faces = GetFaces()) {
     for (const faceinfo& face : *faces) {
-      points.insert(points.end(), face.GetPixelKeypointArray().begin(), face.GetPixelKeypointArray().end());
+      for (const PixelPoint point : face.GetPixelKeypointArray()) points.emplace_back(point.vec());
     }
   }
   return points;
 }
 
-void basedetect::UpdateKeypoints(int idx, std::span<const FramePoint> points) {
+void basedetect::UpdateKeypoints(int idx, std::span<const RelativePoint> points) {
   Faces* faces = GetFaces();
   if (faces && idx >= 1 && idx <= std::ssize(*faces)) (*faces)[idx - 1].UpdateKeypoints(points);
 }

@@ -43,7 +43,7 @@ class basedetect : public KeyPointSource {
   [[nodiscard]] virtual const std::vector<double>* GetBodyPoints() const { return &bodypoints_; }
   [[nodiscard]] std::vector<Vec2> GetPixelFacekeypointArray() override;
   /// Overwrites the first relative key points of a face, counted from 1.
-  void UpdateKeypoints(int idx, std::span<const FramePoint> points);
+  void UpdateKeypoints(int idx, std::span<const RelativePoint> points);
 
   [[nodiscard]] virtual FrameTextures GetVideoTexture() const = 0;
   [[nodiscard]] virtual std::optional<IVec2> GetVideoSize() const = 0;

@@ -34,7 +34,7 @@ bool windowsvideodetect_body::Update(double def) {
 void windowsvideodetect_body::showPose(std::span<const double> values) {
   std::vector<Vec2> points(countBodyPoints(context_.log, fmt::format("{}:{}", path_, *frameindex_), values));
   NumberReader reader(values);
-  for (Vec2& point : points) point = toRelative(reader.point(), kAnnotationSize);
+  for (Vec2& point : points) point = toRelative(reader.point(), kAnnotationSize).vec();
   if (!points.empty()) pointrender_->Update(points);
 }
 

@@ -48,7 +48,7 @@ void windowsvideodetect_camera::readFaces() {
   faces_ = detectFaces(*landmarks_, frame_, *size_);
   for (int i = 1; i <= std::ssize(*faces_); ++i) {
     const Vec4 edges = landmarks_->GetRect(i);
-    const FrameRect rect{edges[0], edges[1], edges[2], edges[3]};
+    const PixelRect rect{edges[0], edges[1], edges[2], edges[3]};
     Actions& person = actions_->emplace_back();
     for (const int code : landmarks_->GetAction(i)) {
       person.emplace_back(*size_, defined::triggerType{code}, rect.center(), rect);

@@ -19,14 +19,14 @@ void faceinfo::PushKeypoint(double px, double py) {
 }
 
 void faceinfo::PushRect(double left, double top, double right, double bottom) {
-  rect_ = toRelative(FrameRect{left, top, right, bottom}, size_);
+  rect_ = toRelative(PixelRect{left, top, right, bottom}, size_);
 }
 
-std::optional<FramePoint> faceinfo::GetKeypoint(int id) const {
+std::optional<RelativePoint> faceinfo::GetKeypoint(int id) const {
   return entryOf(keypoint_, id);
 }
 
-std::optional<FramePoint> faceinfo::GetExtended(int id) const {
+std::optional<RelativePoint> faceinfo::GetExtended(int id) const {
   return entryOf(extended_, id);
 }
 
@@ -34,7 +34,7 @@ std::optional<double> faceinfo::GetBlocking(int id) const {
   return entryOf(blocking_, id);
 }
 
-void faceinfo::UpdateKeypoints(std::span<const FramePoint> list) {
+void faceinfo::UpdateKeypoints(std::span<const RelativePoint> list) {
   keypoint_.resize(std::max(keypoint_.size(), list.size()));
   std::ranges::copy(list, keypoint_.begin());
 }

@@ -24,10 +24,13 @@ void KeyPointOverlay::show(const Faces* faces) {
   for (dorviknode::PointNode& node : nodes_) {
     node.SetShow(face < count);
     if (face >= count) continue;
-    const std::vector<FramePoint>& relative = (*faces)[face++].GetKeypointArray();
+    const std::vector<RelativePoint>& relative = (*faces)[face++].GetKeypointArray();
+    std::vector<Vec2> points;
     // An effect may have lengthened the list.
-    node.Update(std::vector<Vec2>(relative.begin(),
-                                  relative.begin() + std::min(relative.size(), node.vertexstream.size())));
+    for (std::size_t i = 0; i < std::min(relative.size(), node.vertexstream.size()); ++i) {
+      points.emplace_back(relative[i].vec());
+    }
+    node.Update(points);
   }
 }
 

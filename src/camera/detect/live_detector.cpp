@@ -76,8 +76,8 @@ void LiveDetector::addHandActions() {
     const auto hand = std::span(*items).subspan(1 + k * kItemsPerHand);
     const Vec2 corner = hand[1];
     const Vec2 opposite = corner + hand[2];
-    (*actions_)[k].emplace_back(*size_, defined::toTriggerType(hand[0].y), hand[3],
-                                FrameRect{corner.x, corner.y, opposite.x, opposite.y});
+    (*actions_)[k].emplace_back(*size_, defined::toTriggerType(hand[0].y), PixelPoint(hand[3]),
+                                PixelRect{corner.x, corner.y, opposite.x, opposite.y});
   }
 }
 

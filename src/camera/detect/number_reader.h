@@ -22,9 +22,10 @@ class NumberReader {
     return value;
   }
 
-  // Braces evaluate from left to right.
-  FramePoint point() { return {number(), number()}; }
-  FrameRect rect() { return {number(), number(), number(), number()}; }
+  // Braces evaluate from left to right. Host arrays and annotation files give pixels, and a rectangle as its
+  // edges left, top, right, bottom.
+  PixelPoint point() { return {number(), number()}; }
+  PixelRect rect() { return {number(), number(), number(), number()}; }
   HeadAngles angles() { return {number(), number(), number()}; }
 
  private:

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "camera/coordinates.h"
 #include "framework/context.h"
 
 namespace kelsa {
@@ -40,13 +39,13 @@ void detectservice::run(const engine::TextureStreamPtr& ts) {
   if (detect_type_ == defined::detectType::HandClassify) {
     newupd_ = false;
   } else {
-    for (Vec2& point : *result) point = ToRelativeCoordinates(point.x, point.y);
+    for (Vec2& point : *result) point = ToRelativeCoordinates(point.x, point.y).vec();
   }
   pointarray_ = std::move(result);
 }
 
-Vec2 detectservice::ToRelativeCoordinates(double x, double y) const {
-  return toRelative(FramePoint(x, y), size_);
+RelativePoint detectservice::ToRelativeCoordinates(double x, double y) const {
+  return toRelative(PixelPoint(x, y), size_);
 }
 
 }  // namespace kelsa

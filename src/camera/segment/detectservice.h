@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camera/coordinates.h"
 #include "camera/segment/key_point_source.h"
 #include "camera/segment/seg_worker.h"
 #include "host/vision.h"
@@ -22,7 +23,8 @@ class detectservice : public SegWorker {
   /// call; hands come as the service gave them, once a frame.
   const std::vector<Vec2>* Update(const engine::TextureStreamPtr& ts, double def);
 
-  [[nodiscard]] Vec2 ToRelativeCoordinates(double x, double y) const;
+  /// From pixels of the frame.
+  [[nodiscard]] RelativePoint ToRelativeCoordinates(double x, double y) const;
 
  private:
   void run(const engine::TextureStreamPtr& ts);

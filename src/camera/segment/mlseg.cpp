@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "camera/coordinates.h"
 #include "engine/gfx/texture.h"
 #include "framework/context.h"
 
@@ -37,8 +36,8 @@ const SegMask& mlseg::Update(const engine::TextureStreamPtr& ts, double /*def*/)
   return result_;
 }
 
-Vec2 mlseg::ToRelativeCoordinates(double x, double y) const {
-  return toRelative(FramePoint(x, y), mask_size_);
+RelativePoint mlseg::ToRelativeCoordinates(double x, double y) const {
+  return toRelative(PixelPoint(x, y), mask_size_);
 }
 
 std::vector<Rect> mlseg::readBoxes(const std::vector<Vec2>& pairs) const {
@@ -50,8 +49,8 @@ std::vector<Rect> mlseg::readBoxes(const std::vector<Vec2>& pairs) const {
   for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
     const Vec2 corner = pairs[i];
     const Vec2 opposite = corner + pairs[i + 1];
-    boxes.push_back(
-        {ToRelativeCoordinates(corner.x, opposite.y), ToRelativeCoordinates(opposite.x, corner.y)});
+    boxes.push_back({ToRelativeCoordinates(corner.x, opposite.y).vec(),
+                     ToRelativeCoordinates(opposite.x, corner.y).vec()});
   }
   return boxes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camera/coordinates.h"
 #include "camera/segment/key_point_source.h"
 #include "camera/segment/seg_worker.h"
 #include "host/vision.h"
@@ -21,9 +22,11 @@ class mlseg : public SegWorker {
   const SegMask& Update(const engine::TextureStreamPtr& ts, double def);
 
   /// From pixels of the mask.
-  [[nodiscard]] Vec2 ToRelativeCoordinates(double x, double y) const;
+  [[nodiscard]] RelativePoint ToRelativeCoordinates(double x, double y) const;
 
  private:
+  /// The service's pixel boxes (top-left corner, then width and height) as relative (min, max): min is the
+  /// bottom-left corner, since y turns up.
   [[nodiscard]] std::vector<Rect> readBoxes(const std::vector<Vec2>& pairs) const;
 
   KeyPointSource& faces_;

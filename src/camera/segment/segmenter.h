@@ -23,7 +23,7 @@ struct SegCode {
 struct SegMask {
   /// Null when there is no result. It stays the same object until the next initialisation, so bind it once.
   engine::TexturePtr texture;
-  /// Hair only, in relative coordinates; absent after a run that failed.
+  /// Hair only, in relative coordinates, `min` being the bottom-left corner; absent after a run that failed.
   std::optional<std::vector<Rect>> boxes;
 };
 
@@ -52,7 +52,7 @@ class Segmenter {
 
   virtual SegMask GetSegTexture() { return {}; }
   virtual SegMask GetSegTextureAndBox() { return {}; }
-  /// Serves until the next fetch.
+  /// Serves until the next fetch. Relative points, but for the hands, which come as the service gave them.
   virtual const std::vector<Vec2>* GetSegKeypointArray() { return nullptr; }
 };
 

@@ -62,19 +62,19 @@ class HeadFit {
 };
 
 // A head that faces the camera, with the outer corners of its eyes at these places.
-Tensor firstGuess(FramePoint left, FramePoint right) {
+Tensor firstGuess(glm::dvec2 left, glm::dvec2 right) {
   const double width = kMetresPerUnit * glm::distance(kPlainFace[0].position, kPlainFace[1].position);
   const double depth = width / glm::distance(left, right);
-  const FramePoint middle = (left + right) / 2.0 * depth;
+  const glm::dvec2 middle = (left + right) / 2.0 * depth;
   const double roll = std::atan2(right.y - left.y, right.x - left.x);
   return Tensor::matrix({{0, 0, -roll}, {middle.x, middle.y, -depth}});
 }
 
 std::optional<HeadPosture> fitHead(const faceinfo& face, const dorviknode::CameraNode& camera) {
-  const std::vector<FramePoint>& points = face.GetKeypointArray();
+  const std::vector<RelativePoint>& points = face.GetKeypointArray();
   if (points.size() < host::kFaceKeyPoints) return std::nullopt;
-  const FramePoint focal(camera.GetProject()[0][0], camera.GetProject()[1][1]);
-  const auto seen = [&](const PlainPoint& point) { return points[point.id] / focal; };
+  const glm::dvec2 focal(camera.GetProject()[0][0], camera.GetProject()[1][1]);
+  const auto seen = [&](const PlainPoint& point) { return points[point.id].vec() / focal; };
   std::vector<double> numbers;
   for (const PlainPoint& point : kPlainFace) numbers.insert(numbers.end(), {seen(point).x, seen(point).y});
 

@@ -10,7 +10,7 @@ std::vector<Vec2> LandmarkGroup::gather(std::span<faceinfo* const> faces) const 
   std::vector<Vec2> points;
   points.reserve(faces.size() * ids.size());
   for (const faceinfo* face : faces) {
-    for (const int id : ids) points.emplace_back(face->GetKeypointArray()[id]);
+    for (const int id : ids) points.emplace_back(face->GetKeypointArray()[id].vec());
   }
   return points;
 }
@@ -44,11 +44,11 @@ std::vector<faceinfo*> FaceReshaper::trackedFaces() const {
   return tracked;
 }
 
-double FaceReshaper::screenDistance(FramePoint a, FramePoint b) const {
-  return glm::length((a - b) * FramePoint(1, aspect_ratio));
+double FaceReshaper::screenDistance(RelativePoint a, RelativePoint b) const {
+  return glm::length((a - b) * glm::dvec2(1, aspect_ratio));
 }
 
-FramePoint FaceReshaper::magnified(FramePoint point, FramePoint center, double radius) const {
+RelativePoint FaceReshaper::magnified(RelativePoint point, RelativePoint center, double radius) const {
   const double from_rim = radius > 0 ? screenDistance(point, center) / radius - 1 : 0;
   return center + (1 + 0.5 * from_rim * from_rim) * (point - center);
 }

@@ -10,7 +10,7 @@ namespace kelsa {
 /// The one material of both ways to reshape faces; docs/face.md lists what it reads.
 inline constexpr char kReshapeMaterial[] = "comm:documents/material/biggereyes.material";
 
-/// Key points that the material takes as one array, face after face.
+/// Relative key points that the material takes as one array, face after face.
 struct LandmarkGroup {
   std::string_view uniform;
   std::vector<int> ids;
@@ -21,13 +21,13 @@ struct LandmarkGroup {
 /// The landmark ids from `first` to `last`, up or down.
 [[nodiscard]] std::vector<int> landmarkRun(int first, int last);
 
-/// What the face-lift controller and the quad face lifting share. Points are relative, from -1 to 1.
+/// What the face-lift controller and the quad face lifting share. Points are the records' relative ones.
 class FaceReshaper {
  public:
   using Callback = basedetect::NewframeCallback;
 
   struct WarpedPoint {
-    FramePoint point;
+    RelativePoint point;
     bool moved = false;
   };
 
@@ -35,8 +35,10 @@ class FaceReshaper {
   FaceReshaper& operator=(const FaceReshaper&) = delete;
 
   [[nodiscard]] static double GetVector2dLength(Vec2 vec) { return glm::length(vec); }
-  [[nodiscard]] static double GetDistance(FramePoint src, FramePoint dst) { return glm::distance(src, dst); }
-  [[nodiscard]] static Vec2 arrayToVec2(FramePoint pt) { return pt; }
+  [[nodiscard]] static double GetDistance(RelativePoint src, RelativePoint dst) {
+    return glm::distance(src.vec(), dst.vec());
+  }
+  [[nodiscard]] static Vec2 arrayToVec2(RelativePoint pt) { return pt.vec(); }
 
   IVec2 resolution{};
   double aspect_ratio = 1;  ///< The screen's height over its width.
@@ -54,9 +56,9 @@ class FaceReshaper {
   /// The first three of the detector's faces that have all their key points.
   [[nodiscard]] std::vector<faceinfo*> trackedFaces() const;
   /// In the screen's proportions, its width being 2.
-  [[nodiscard]] double screenDistance(FramePoint a, FramePoint b) const;
+  [[nodiscard]] double screenDistance(RelativePoint a, RelativePoint b) const;
   /// Pushes a point outward by a factor that falls from 1.5 at the centre to 1 at the rim.
-  [[nodiscard]] FramePoint magnified(FramePoint point, FramePoint center, double radius) const;
+  [[nodiscard]] RelativePoint magnified(RelativePoint point, RelativePoint center, double radius) const;
 
   basedetect& videodecet_;
 

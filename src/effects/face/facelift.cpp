@@ -114,18 +114,18 @@ void facelift::setChinParam(double coefchin) {
   chincoef = strengthOf(coefchin);
 }
 
-Vec4 facelift::GetBoundingBox(std::span<const FramePoint> points, double paddingRatio) {
-  FramePoint min(1);
-  FramePoint max(-1);
-  for (const FramePoint point : points) {
-    min = glm::min(min, point);
-    max = glm::max(max, point);
+Vec4 facelift::GetBoundingBox(std::span<const RelativePoint> points, double paddingRatio) {
+  glm::dvec2 min(1);
+  glm::dvec2 max(-1);
+  for (const RelativePoint point : points) {
+    min = glm::min(min, point.vec());
+    max = glm::max(max, point.vec());
   }
-  const FramePoint padding = (max - min) * paddingRatio;
+  const glm::dvec2 padding = (max - min) * paddingRatio;
   return {min.x - padding.x, max.x + padding.x, min.y - padding.y, max.y + padding.y};
 }
 
-facelift::WarpedPoint facelift::UpdateEyesKeypoints(FramePoint& currentPoint, FramePoint center,
+facelift::WarpedPoint facelift::UpdateEyesKeypoints(RelativePoint& currentPoint, RelativePoint center,
                                                     double radius) const {
   const bool inside = screenDistance(currentPoint, center) <= radius;
   if (inside) currentPoint = magnified(currentPoint, center, radius);

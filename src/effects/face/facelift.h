@@ -62,10 +62,12 @@ class facelift final : public FaceReshaper {
   void setFaceParam(double coefface);
   void setChinParam(double coefchin);
 
-  /// As (min x, max x, min y, max y), each side moved out by `paddingRatio` of the width or the height.
-  [[nodiscard]] static Vec4 GetBoundingBox(std::span<const FramePoint> points, double paddingRatio);
+  /// The relative box (min x, max x, min y, max y), in this order; y is up, so min y is the bottom edge. Each
+  /// side is moved out by `paddingRatio` of the width or the height. The running minimum starts at 1 and the
+  /// maximum at -1, so points that all lie right of x = 1 still get 1 as their min x.
+  [[nodiscard]] static Vec4 GetBoundingBox(std::span<const RelativePoint> points, double paddingRatio);
   /// Magnifies about `center`, up to and including the rim.
-  WarpedPoint UpdateEyesKeypoints(FramePoint& currentPoint, FramePoint center, double radius) const;
+  WarpedPoint UpdateEyesKeypoints(RelativePoint& currentPoint, RelativePoint center, double radius) const;
 
   std::optional<dorviknode::PostEffect> post;
   std::map<std::string, int> tableTF;
@@ -74,7 +76,7 @@ class facelift final : public FaceReshaper {
   double chincoef = 0;
 
   /// Of the last face processed. `rate` falls from 1 to 0 as the head turns aside.
-  std::vector<FramePoint> keypoints;
+  std::vector<RelativePoint> keypoints;
   HeadAngles rotate;
   double rate = 1;
 

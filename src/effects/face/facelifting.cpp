@@ -73,7 +73,7 @@ void facelifting::onNewFrame() {
   }
 }
 
-void facelifting::enlargeEyes(std::span<FramePoint> points, double cof) const {
+void facelifting::enlargeEyes(std::span<RelativePoint> points, double cof) const {
   const double r1 = screenDistance(points[52], points[55]) / 2;
   const double r2 = screenDistance(points[58], points[61]) / 2;
   for (const int id : kEyeRims) {
@@ -82,15 +82,16 @@ void facelifting::enlargeEyes(std::span<FramePoint> points, double cof) const {
   }
 }
 
-void facelifting::thinContour(std::span<FramePoint> points, double coef) const {
+void facelifting::thinContour(std::span<RelativePoint> points, double coef) const {
   for (const int id : contourIdx) {
     const double k1 = GetDistance(points[id], points[kNoseTip]) * coef;
     UpdateFaceKeypoints(points[id], points[id], points[kNoseTip], 0.72 * k1, 0.04 * k1);
   }
 }
 
-facelifting::WarpedPoint facelifting::UpdateFaceKeypoints(FramePoint& currentPoint, FramePoint src,
-                                                          FramePoint dst, double radius, double delta) const {
+facelifting::WarpedPoint facelifting::UpdateFaceKeypoints(RelativePoint& currentPoint, RelativePoint src,
+                                                          RelativePoint dst, double radius,
+                                                          double delta) const {
   const double r = screenDistance(currentPoint, src);
   const bool inside = r < radius;
   if (inside && src != dst) {
@@ -101,7 +102,7 @@ facelifting::WarpedPoint facelifting::UpdateFaceKeypoints(FramePoint& currentPoi
   return {currentPoint, inside};
 }
 
-facelifting::WarpedPoint facelifting::UpdateEyesKeypoints(FramePoint& pt, FramePoint center,
+facelifting::WarpedPoint facelifting::UpdateEyesKeypoints(RelativePoint& pt, RelativePoint center,
                                                           double radius) const {
   const bool inside = screenDistance(pt, center) < radius;
   if (inside) pt = magnified(pt, center, radius);

@@ -26,16 +26,16 @@ class facelifting final : public dorviknode::QuadNode, public FaceReshaper {
   void setWarpLevel(double level) { level_ = level; }
 
   /// Moves a point within `radius` of `src` towards `dst`, by at most `delta`.
-  WarpedPoint UpdateFaceKeypoints(FramePoint& currentPoint, FramePoint src, FramePoint dst, double radius,
-                                  double delta) const;
+  WarpedPoint UpdateFaceKeypoints(RelativePoint& currentPoint, RelativePoint src, RelativePoint dst,
+                                  double radius, double delta) const;
   /// Magnifies about `center`, short of the rim.
-  WarpedPoint UpdateEyesKeypoints(FramePoint& pt, FramePoint center, double radius) const;
+  WarpedPoint UpdateEyesKeypoints(RelativePoint& pt, RelativePoint center, double radius) const;
 
  private:
   void onNewFrame() override;
   void showVideo();
-  void enlargeEyes(std::span<FramePoint> points, double cof) const;
-  void thinContour(std::span<FramePoint> points, double coef) const;
+  void enlargeEyes(std::span<RelativePoint> points, double cof) const;
+  void thinContour(std::span<RelativePoint> points, double coef) const;
 
   const renderqueue& queue_;
   std::vector<int> contourIdx;

@@ -17,6 +17,7 @@ constexpr int kRows = 72;
 constexpr TextureWrap WrapS = TextureWrap::TW_CLAMP_TO_EDGE;
 constexpr TextureWrap WrapT = TextureWrap::TW_CLAMP_TO_EDGE;
 
+// Points and boxes are relative, as the face records hold them; a box is (min x, max x, min y, max y).
 const pfacelifting::Uniform kUniforms[] = {
     {"UNIFORM_LEFT_EYES", Points()},
     {"UNIFORM_RIGHT_EYES", Points()},

@@ -10,7 +10,8 @@ namespace kelsa::glyph {
 /// What 16-bit indices can address, so that a text looks the same on every device.
 inline constexpr std::size_t kMaxGlyphs = 16384;
 
-/// A rectangle that starts as the origin.
+/// A rectangle that starts as the origin: (x1, y1) is its smaller corner and (x2, y2) its larger one, so in
+/// view units, where y is down, (x1, y1) is the top-left corner.
 struct Rect {
   void AddPoint(float x, float y);
   void AddRect(const Rect& rect);

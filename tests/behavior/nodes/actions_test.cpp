@@ -9,7 +9,7 @@ using testing::ElementsAre;
 using Nodes = EffectTest;
 
 /// A square around a pixel of a frame of 100 by 100.
-actioninfo gesture(triggerType code, FramePoint at = {50, 50}, double half = 10) {
+actioninfo gesture(triggerType code, PixelPoint at = {50, 50}, double half = 10) {
   return {{100, 100}, code, at, {at.x - half, at.y - half, at.x + half, at.y + half}};
 }
 
@@ -105,7 +105,7 @@ TEST_F(Nodes, TheFirstMatchingActionStaysTheActiveTarget) {
   EXPECT_EQ(run(), SUCCESS);
   detector.actions = {{gesture(triggerType::Null)}, {gesture(triggerType::Palm)}};
   EXPECT_EQ(run(), FAILURE);
-  EXPECT_EQ(blackboard.get(keys::activetarget)->GetCenter(), FramePoint(0.5, 0));
+  EXPECT_EQ(blackboard.get(keys::activetarget)->GetCenter(), RelativePoint(0.5, 0));
 
   load(persons({1}, {node("TargetAction", {{"id", "NULL"}})}));
   EXPECT_EQ(run(), SUCCESS);

@@ -31,7 +31,7 @@ struct Postures : testing::Test, World {
     face.GetKeypointArray().resize(106);
     for (const auto& [id, point] : kPlainFace) {
       const Vec4 clip = camera.GetViewProj() * Vec4(head.position + head.rotation * point / 100.0F, 1);
-      face.GetKeypointArray()[id] = Vec2(clip) / clip.w;
+      face.GetKeypointArray()[id] = RelativePoint(Vec2(clip) / clip.w);
     }
     return face;
   }
@@ -83,8 +83,8 @@ TEST_F(Postures, JitterIsSteadiedAndMovementFollowed) {
 
 TEST_F(Postures, AFaceThatFitsNoHeadGetsTheDefault) {
   faceinfo face({720, 1280});
-  for (const auto& points : {std::vector<FramePoint>(50), std::vector(106, FramePoint(0.5)),
-                             std::vector(106, FramePoint(std::nan("")))}) {
+  for (const auto& points : {std::vector<RelativePoint>(50), std::vector(106, RelativePoint(0.5, 0.5)),
+                             std::vector(106, RelativePoint(std::nan(""), std::nan("")))}) {
     face.GetKeypointArray() = points;
     EXPECT_EQ(next({face}).position, Vec3(0, 0, -1));
   }

@@ -126,7 +126,7 @@ TEST(DesktopVision, StandsInForAPhonesHost) {
   ASSERT_EQ(detector->GetFaces()->size(), 1U);
   EXPECT_THAT(detector->GetPixelFacekeypointArray()[46], IsNear(kPortraitNoseTip, 4));
   const std::vector<Vec2> iris = *services.segments.GetSegKeypointArray(IrisDetection);
-  EXPECT_THAT(toPixels(iris.at(5), kPortraitSize), IsNear(kPortraitRightEye, 2));
+  EXPECT_THAT(toPixels(RelativePoint(iris.at(5)), kPortraitSize).vec(), IsNear(kPortraitRightEye, 2));
 
   const auto covered = [&](const SegMask& mask) {
     std::vector<bool> places;
@@ -139,7 +139,7 @@ TEST(DesktopVision, StandsInForAPhonesHost) {
   const SegMask hair = services.segments.GetSegTextureAndBox(CNNSEG_FULL_HAIR);
   EXPECT_THAT(covered(hair), ElementsAre(true, false, false, false));
   ASSERT_EQ(hair.boxes.value().size(), 1U);
-  EXPECT_TRUE(hair.boxes->front().contains(toRelative(kPortraitHair, kPortraitSize)));
+  EXPECT_TRUE(hair.boxes->front().contains(toRelative(PixelPoint(kPortraitHair), kPortraitSize).vec()));
 
   // Nothing here finds hands or bodies, and nothing is made up.
   EXPECT_THAT(world.log.errors, ElementsAre("detection:Init fail r=3"));

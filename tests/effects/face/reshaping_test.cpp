@@ -57,7 +57,8 @@ int changesOutside(const TextureStream& before, const TextureStream& after, cons
   std::vector<Rect> boxes;
   for (const faceinfo& face : faces) {
     const Vec4 box = facelift::GetBoundingBox(face.GetKeypointArray(), 0.25);
-    boxes.push_back({toPixels({box[0], box[3]}, before.size), toPixels({box[1], box[2]}, before.size)});
+    boxes.push_back(
+        {toPixels({box[0], box[3]}, before.size).vec(), toPixels({box[1], box[2]}, before.size).vec()});
   }
   int changes = 0;
   for (int y = 0; y < before.size.y; ++y) {
@@ -273,11 +274,11 @@ TEST_F(FaceLift, BoxesArePaddedAndEyePointsPushedOutward) {
   EXPECT_EQ(facelift::GetBoundingBox({{{2, 0}, {3, 0}}}, 0), Vec4(1, 3, 0, 0));
 
   start({16, 32});
-  FramePoint point(0, 0.25);
+  RelativePoint point(0, 0.25);
   EXPECT_FALSE(lift.UpdateEyesKeypoints(point, {0, 0}, 0.49).moved);
   EXPECT_TRUE(lift.UpdateEyesKeypoints(point, {0, 0}, 0.5).moved);
   EXPECT_TRUE(lift.UpdateEyesKeypoints(point, {0, 0}, 1).moved);
-  EXPECT_EQ(point, FramePoint(0, 0.25 * 1.125));
+  EXPECT_EQ(point, RelativePoint(0, 0.25 * 1.125));
 }
 
 TEST(QuadFaceLifting, EnlargesTheEyesAndThinsTheFaceInThePictureAndInTheRecords) {
@@ -314,7 +315,7 @@ TEST(QuadFaceLifting, EnlargesTheEyesAndThinsTheFaceInThePictureAndInTheRecords)
 
   const auto ratio = [&](int face, int id, int anchor) {
     const auto span = [&](const Faces& list) {
-      return glm::distance(*list[face].GetKeypoint(id), *list[face].GetKeypoint(anchor));
+      return glm::distance(list[face].GetKeypoint(id)->vec(), list[face].GetKeypoint(anchor)->vec());
     };
     return span(*detector.faces) / span(before);
   };
