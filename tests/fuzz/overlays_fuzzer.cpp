@@ -32,7 +32,8 @@ class Overlays {
   Overlays() {
     installPostEffects(world_.engine);
     world_.resize({40, 40});
-    backdrop_.CreateResource(defiend::blit_material_path);
+    if (!backdrop_.CreateResource(defiend::blit_material_path))
+      fault("the backdrop does not load", world_.log);
     backdrop_.SetParameter(engine::ShaderEntity::TEXTURE_DIFFUSE, texture(solidImage({40, 40}, kBlack)));
     camera_.Activate();
     const std::array colors{kRed, kGreen, kBlue, Rgba{255, 255, 255, 0}};
@@ -59,7 +60,7 @@ class Overlays {
  private:
   std::shared_ptr<dorviknode::PostEffect> attach(const std::string& module) {
     auto effect = std::make_shared<dorviknode::PostEffect>(world_.context);
-    effect->CreateResource(modulePath(module));
+    if (!effect->CreateResource(modulePath(module))) fault(module + " does not load", world_.log);
     camera_.AttachPostEffect(effect.get());
     return effect;
   }
