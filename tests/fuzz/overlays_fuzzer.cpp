@@ -31,6 +31,8 @@ class Overlays {
  public:
   Overlays() {
     installPostEffects(world_.engine);
+    art_ = attach("posteffect/clipart");
+    glyph_ = attach("posteffect/glyph");
     world_.resize({40, 40});
     if (!backdrop_.CreateResource(defiend::blit_material_path))
       fault("the backdrop does not load", world_.log);
@@ -74,8 +76,8 @@ class Overlays {
   World world_;
   dorviknode::QuadNode backdrop_{world_.context};
   dorviknode::CameraNode camera_{world_.context};
-  std::shared_ptr<dorviknode::PostEffect> art_ = attach("posteffect/clipart");
-  std::shared_ptr<dorviknode::PostEffect> glyph_ = attach("posteffect/glyph");
+  std::shared_ptr<dorviknode::PostEffect> art_;
+  std::shared_ptr<dorviknode::PostEffect> glyph_;
 };
 
 Overlays& overlays() {
