@@ -20,9 +20,10 @@ class Given {
  public:
   Given(Value&& own) : value_(std::move(own)) {}
   Given(const Value& lent) : value_(&lent) {}
+  // A Given is not convertible to its value, so the constraint leaves the copy and move constructors alone.
   template <class Other>
   requires(std::convertible_to<Other, Value> && !std::same_as<std::remove_cvref_t<Other>, Value>)
-      Given(Other&& other)
+      Given(Other&& other)  // NOLINT(bugprone-forwarding-reference-overload)
       : value_(Value(std::forward<Other>(other))) {}
 
   [[nodiscard]] const Value& get() const {

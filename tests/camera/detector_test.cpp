@@ -72,7 +72,9 @@ TEST(PlatformChoice, TheDesktopFallsBackFromTheCameraToReplay) {
     const auto detector = chooseVideoDetector(camera.services);
     EXPECT_EQ(camera.log.contains("fail to open the camera!"),
               platform == Platform::Windows && !camera_opens);
-    return detector ? typeid(*detector) : typeid(void);
+    if (!detector) return std::type_index(typeid(void));
+    const auto& made = *detector;
+    return std::type_index(typeid(made));
   };
   EXPECT_EQ(chosen(Platform::Android, true), typeid(androidvideodetect));
   EXPECT_EQ(chosen(Platform::Ios, false), typeid(androidvideodetect));

@@ -31,8 +31,11 @@ class Overlays {
  public:
   Overlays() {
     installPostEffects(world_.engine);
+    art_ = attach("posteffect/clipart");
+    glyph_ = attach("posteffect/glyph");
     world_.resize({40, 40});
-    backdrop_.CreateResource(defiend::blit_material_path);
+    if (!backdrop_.CreateResource(defiend::blit_material_path))
+      fault("the backdrop does not load", world_.log);
     backdrop_.SetParameter(engine::ShaderEntity::TEXTURE_DIFFUSE, texture(solidImage({40, 40}, kBlack)));
     camera_.Activate();
     const std::array colors{kRed, kGreen, kBlue, Rgba{255, 255, 255, 0}};
@@ -59,7 +62,7 @@ class Overlays {
  private:
   std::shared_ptr<dorviknode::PostEffect> attach(const std::string& module) {
     auto effect = std::make_shared<dorviknode::PostEffect>(world_.context);
-    effect->CreateResource(modulePath(module));
+    if (!effect->CreateResource(modulePath(module))) fault(module + " does not load", world_.log);
     camera_.AttachPostEffect(effect.get());
     return effect;
   }
@@ -73,8 +76,8 @@ class Overlays {
   World world_;
   dorviknode::QuadNode backdrop_{world_.context};
   dorviknode::CameraNode camera_{world_.context};
-  std::shared_ptr<dorviknode::PostEffect> art_ = attach("posteffect/clipart");
-  std::shared_ptr<dorviknode::PostEffect> glyph_ = attach("posteffect/glyph");
+  std::shared_ptr<dorviknode::PostEffect> art_;
+  std::shared_ptr<dorviknode::PostEffect> glyph_;
 };
 
 Overlays& overlays() {

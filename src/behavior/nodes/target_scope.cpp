@@ -34,6 +34,7 @@ TargetScope::TargetScope(const arbor::NodeArgs& args, basedetect& videodecet, Po
 }
 
 void TargetScope::init(arbor::Tick& tick) {
+  (void)takeCut(tick);
   BehaviorTargetBase* driver = driverOf(tick);
   for (Person& person : targets_) {
     PersonTargetBase* target = driver ? &driver->CreateTarget(person.index) : nullptr;
@@ -44,6 +45,7 @@ void TargetScope::init(arbor::Tick& tick) {
 }
 
 void TargetScope::reset(arbor::Tick& tick) {
+  (void)takeCut(tick);
   for (Person& person : targets_) {
     const arbor::ScopedKey scope(tick.blackboard, keys::targetscope, targetOf(tick, person.index));
     tick.nodestage = &person.nodestage;
@@ -52,13 +54,26 @@ void TargetScope::reset(arbor::Tick& tick) {
 }
 
 arbor::Status TargetScope::decorate(arbor::Tick& tick) {
+  arbor::Blackboard& nodestage = *tick.nodestage;
+  const std::optional<arbor::Cut> cut = takeCut(tick);
   const dorviknode::CameraNode* camera = tick.blackboard.get(keys::maincamera);
   const Faces* faces = videodecet_.GetFaces();
   if (!faces || !camera) return arbor::ERROR;
-  if (!tick.spend(kVisitsPerFace * static_cast<std::int64_t>(faces->size()))) return arbor::RUNNING;
+  if (!tick.spend(kVisitsPerFace * static_cast<std::int64_t>(faces->size()))) {
+    if (cut) keepCut(tick, nodestage, *cut);
+    return arbor::RUNNING;
+  }
   transposture_.Update(*faces, *camera);
-  arbor::Status status = arbor::ERROR;
-  for (Person& person : targets_) status = std::min(status, runPerson(tick, person, *faces));
+  // After a cut, the persons before the one that was cut have had their run.
+  arbor::Status status = cut ? cut->before : arbor::ERROR;
+  for (std::size_t position = cut ? cut->position : 1; position <= targets_.size(); ++position) {
+    const arbor::Status answer = runPerson(tick, targets_[position - 1], *faces);
+    if (tick.isCut()) [[unlikely]] {
+      keepCut(tick, nodestage, {static_cast<std::uint32_t>(position), status});
+      break;
+    }
+    status = std::min(status, answer);
+  }
   return status;
 }
 

@@ -11,7 +11,8 @@ class basedetect;
 
 /// Runs its subtree once for each person that "pepole_1" to "pepole_3" switch on, with or without a face,
 /// and answers the best of the statuses. Each person has a node memory of their own; the last one stays in
-/// force after the scope. Without a face list or "maincamera" it runs nothing and answers ERROR.
+/// force after the scope. Without a face list or "maincamera" it runs nothing and answers ERROR. After a cut
+/// it goes on in the next tick with the person whose run was cut.
 class TargetScope : public arbor::Decorator {
  public:
   /// Of a person without a face.

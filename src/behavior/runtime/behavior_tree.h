@@ -43,6 +43,9 @@ class BehaviorTree {
   Blackboard nodestage;
   BaseNode* root = nullptr;
   std::any debug;
+  /// How many of this tree's nodes keep where a walk was cut, in any node memory; never fewer than do. While
+  /// there are none, no node looks for one.
+  std::size_t kept_cuts = 0;
 
  private:
   Tick startWalk(Target* target, Blackboard* blackboard);

@@ -20,9 +20,25 @@ Stop runWhile(Status go_on, const std::vector<BaseNode*>& children, std::size_t 
 
 }  // namespace
 
+void ResumingComposite::init(Tick& tick) {
+  (void)takeCut(tick);
+  Composite::init(tick);
+}
+
+void ResumingComposite::reset(Tick& tick) {
+  (void)takeCut(tick);
+  Composite::reset(tick);
+}
+
 template <Status kGoOn>
 Status Chain<kGoOn>::tick(Tick& tick) {
-  return runWhile(kGoOn, children, 1, tick).status;
+  Blackboard& nodestage = *tick.nodestage;
+  const std::optional<Cut> cut = takeCut(tick);
+  const Stop stop = runWhile(kGoOn, children, cut ? cut->position : 1, tick);
+  // A cut child answers RUNNING, so the chain stopped at it.
+  if (tick.isCut()) [[unlikely]]
+    keepCut(tick, nodestage, {static_cast<std::uint32_t>(stop.position), kGoOn});
+  return stop.status;
 }
 
 template <Status kGoOn>
@@ -50,7 +66,15 @@ template class MemChain<FAILURE>;
 template class MemChain<SUCCESS>;
 
 Status Selector::tick(Tick& tick) {
-  for (BaseNode* node : children) node->_execute(tick);
+  Blackboard& nodestage = *tick.nodestage;
+  const std::optional<Cut> cut = takeCut(tick);
+  for (std::size_t position = cut ? cut->position : 1; position <= children.size(); ++position) {
+    children[position - 1]->_execute(tick);
+    if (tick.isCut()) [[unlikely]] {
+      keepCut(tick, nodestage, {static_cast<std::uint32_t>(position), SUCCESS});
+      break;
+    }
+  }
   return SUCCESS;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,13 @@ struct NodeArgs {
   std::string_view name;    ///< The class name; filled in by the node table.
   std::string_view source;  ///< The file of the description, for messages; may be empty.
 };
+
+/// Where a walk over a node's children, or persons, was cut, so that the node goes on there in the next tick.
+struct Cut {
+  std::uint32_t position;  ///< Of the child that was cut, from 1.
+  Status before;           ///< What the runs before it answered, merged as the node merges them.
+};
+inline constexpr Key<Cut> kCut{"cut"};
 
 /// A node is run by `tick` alone, and takes part in two more walks: `init` once before the first tick, and
 /// `reset` when the effect is rewound. An override of either does its own part and then calls the base.
@@ -85,6 +94,13 @@ class BaseNode {
   [[nodiscard]] Memory& memory(const Tick& tick) const;
   /// This node's memory in the driver's blackboard, which is the same under every `nodestage`.
   [[nodiscard]] Memory& sharedMemory(const Tick& tick) const;
+
+  /// What the last walk of this node left in its memory when it was cut, and takes it; none when the walk
+  /// was not cut. Looks only while some node of the tree has kept a cut.
+  [[nodiscard]] std::optional<Cut> takeCut(Tick& tick) const;
+  /// Keeps a cut in this node's memory in `nodestage`, which must be the memory in force when the node was
+  /// entered: its children may have put another in force.
+  void keepCut(Tick& tick, Blackboard& nodestage, Cut cut) const;
 };
 
 class Action : public BaseNode {

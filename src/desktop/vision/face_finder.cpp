@@ -1,6 +1,8 @@
 #include "desktop/vision/face_finder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include <dlib/image_processing/frontal_face_detector.h>
@@ -26,6 +28,14 @@ constexpr double kBoxPixels = 300;
 constexpr double kMargin = 1.5;
 constexpr double kLevel = glm::radians(1.0);
 constexpr int kMostFits = 4;
+// A fit can also come out level while it is not on the face: it stops short of the face's turn. Turned
+// further by a little, the copy shows the face nearer upright, well within the model's reach, so a fit on the
+// face lands on the same points and a wrong one moves to the face. On a portrait turned by up to 40 degrees
+// at 1 to 2 times its size in four places, 247 fits on the features moved by at most 0.04 of the distance
+// between the outer eye corners, and 12 wrong ones (some on boxes round things that are not faces) by 0.08 or
+// more, most by over 0.1.
+constexpr double kProbeTurn = glm::radians(10.0);
+constexpr float kMostDrift = 0.06F;
 
 double eyeLineAngle(const Landmarks68& points) {
   const Vec2 across = points[45] - points[36];  // Between the outer eye corners.
@@ -52,14 +62,27 @@ Landmarks68 fit(const dlib::shape_predictor& predictor, const Image& image, cons
   return points;
 }
 
-Landmarks68 fitUpright(const dlib::shape_predictor& predictor, const Image& image,
-                       const dlib::rectangle& box) {
+// How far the points move when the copy is turned a little further, in distances between the outer eye
+// corners.
+float drift(const dlib::shape_predictor& predictor, const Image& image, const dlib::rectangle& box,
+            const Landmarks68& points) {
+  const double angle = eyeLineAngle(points);
+  const Landmarks68 probe = fit(predictor, image, box, angle + std::copysign(kProbeTurn, angle));
+  float most = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) most = std::max(most, glm::distance(points[i], probe[i]));
+  return most / glm::distance(points[36], points[45]);
+}
+
+// Nothing when the fit does not hold on the face.
+std::optional<Landmarks68> fitUpright(const dlib::shape_predictor& predictor, const Image& image,
+                                      const dlib::rectangle& box) {
   double angle = 0;
   Landmarks68 points = fit(predictor, image, box, angle);
   for (int i = 1; i < kMostFits && std::abs(eyeLineAngle(points) - angle) >= kLevel; ++i) {
     angle = eyeLineAngle(points);
     points = fit(predictor, image, box, angle);
   }
+  if (drift(predictor, image, box, points) > kMostDrift) return std::nullopt;
   return points;
 }
 
@@ -92,8 +115,10 @@ std::vector<Landmarks68> FaceFinder::find(GrayView image) {
   models_->detector(reduced, detections, kLeastConfidence);
   std::vector<Landmarks68> faces;
   faces.reserve(detections.size());
-  for (const dlib::rect_detection& detection : detections)
-    faces.push_back(fitUpright(models_->predictor, full, dlib::scale_rect(detection.rect, 1 / scale)));
+  for (const dlib::rect_detection& detection : detections) {
+    const dlib::rectangle box = dlib::scale_rect(detection.rect, 1 / scale);
+    if (const auto points = fitUpright(models_->predictor, full, box)) faces.push_back(*points);
+  }
   return faces;
 }
 

@@ -26,6 +26,8 @@ class FaceFinder {
   ~FaceFinder();
 
   /// The surest first. Faces are looked for in a reduced copy, but the points are placed on the image itself.
+  /// A face whose points do not hold on its features, as when it is tilted beyond the model's reach, is left
+  /// out.
   [[nodiscard]] std::vector<Landmarks68> find(GrayView image);
 
  private:

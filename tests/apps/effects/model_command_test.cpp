@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "apps/effects/command_log.h"
 #include "assets/generators/models/kit/model_writer.h"
 #include "assets/generators/models/kit/pictures.h"

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "behavior/nodes/target_scope.h"
 #include "behavior/runtime/load_error.h"
 #include "tests/behavior/nodes/effect_fixture.h"
@@ -56,6 +58,32 @@ TEST_F(Scopes, NestedPersonScopesStayWithinATicksBudget) {
   EXPECT_EQ(run(), RUNNING);
   EXPECT_LT(runs, arbor::kVisitsPerTick);
   EXPECT_LE(heads.updates * 3 * TargetScope::kVisitsPerFace, arbor::kVisitsPerTick);
+}
+
+TEST_F(Scopes, ACutPersonScopeGoesOnWithThePersonWhoseRunWasCut) {
+  constexpr int kSteps = 40'000;  // The three runs cost more than a tick.
+  const json all = {{"pepole_1", "true"}, {"pepole_2", "true"}, {"pepole_3", "true"}};
+  tree.load({{"root", "scope"},
+             {"nodes",
+              {{"scope", {{"id", "scope"}, {"name", "TargetScope"}, {"properties", all}, {"child", "steps"}}},
+               {"steps",
+                {{"id", "steps"}, {"name", "Sequence"}, {"children", std::vector<std::string>(kSteps, "p")}}},
+               {"p", {{"id", "p"}, {"name", "Probe"}}}}}},
+            names, &target);
+  tree.init(&target, &blackboard);
+  detector.showFaces(3);
+  std::map<PersonTargetBase*, int> steps;
+  probe = [&](arbor::Tick&) {
+    PersonTargetBase* who = blackboard.get(keys::targetscope);
+    return ++steps[who] == kSteps && who == &person(3) ? FAILURE : SUCCESS;
+  };
+  EXPECT_EQ(run(), RUNNING);
+  EXPECT_EQ(steps[&person(2)], kSteps);
+  EXPECT_LT(steps[&person(3)], kSteps);
+  // The third person fails at the end, but the first two succeeded in the tick before.
+  EXPECT_EQ(run(), SUCCESS);
+  EXPECT_THAT(steps, testing::Each(testing::Pair(testing::_, kSteps)));
+  EXPECT_EQ(steps.size(), 3U);
 }
 
 TEST_F(Scopes, NoFaceListNoCameraAndNoPersonRunNothing) {

@@ -116,40 +116,72 @@ TEST_F(Budget, NoShapeOfTreeHoldsUpATick) {
         {"all", {{"name", "Sequence"}, {"children", std::vector<std::string>(999, "row")}}},
         {"row", {{"name", "Sequence"}, {"children", std::vector<std::string>(999, "a")}}},
         {"a", leaf("a")}});
-  for (int tick = 0; tick < 2; ++tick) {
+  constexpr std::size_t kRound = 999 * 999;
+  std::size_t leaves_so_far = 0;
+  for (int tick = 0; tick < 25; ++tick) {
     const auto [leaves, status] = tickOnce();
     EXPECT_GT(leaves, kVisitsPerTick * 9 / 10);
     EXPECT_LT(leaves, kVisitsPerTick);
     EXPECT_EQ(status, ":R");
-    EXPECT_EQ(count("top"), 0);
+    // Each tick goes on where the last one was cut, so no leaf of a round runs twice.
+    leaves_so_far += leaves;
+    EXPECT_EQ(count("top"), leaves_so_far / kRound);
   }
+  EXPECT_EQ(count("top"), 2);
 }
 
-TEST_F(Budget, ARepeatThatRunsOutKeepsItsCountAndGoesOnInTheNextTick) {
-  load({{"top", {{"id", "top"}, {"name", "Repeater"}, {"properties", maxLoop(150'000)}, {"child", "a"}}},
-        {"a", leaf("a")}});
-  EXPECT_EQ(tickOnce(), Ticked(kVisitsPerTick - 1, ":R"));  // Less its own visit.
-  EXPECT_EQ(count("top"), kVisitsPerTick - 1);
-  EXPECT_EQ(tickOnce().second, ":S");
-  EXPECT_EQ(count("top"), 150'000);
+TEST_F(Budget, APassThatCostsMoreThanATickIsSpreadOverTicks) {
+  load({{"top", {{"id", "top"}, {"name", "Sequence"}, {"children", {"all", "log"}}}},
+        {"all", {{"name", "Sequence"}, {"children", std::vector<std::string>(999, "row")}}},
+        {"row", {{"name", "Sequence"}, {"children", std::vector<std::string>(150, "a")}}},
+        {"a", leaf("a")},
+        {"log", {{"name", "Loger"}, {"properties", {{"content", "done"}}}}}});
+  tree.init(nullptr, &blackboard);
+  // A pass visits 150,852 nodes: the first tick is cut, the second one finishes it.
+  const Ticked first = tickOnce();
+  EXPECT_EQ(first.second, ":R");
+  EXPECT_TRUE(log.empty());
+  const Ticked second = tickOnce();
+  EXPECT_EQ(second.second, ":S");
+  EXPECT_EQ(first.first + second.first, 999U * 150);
+  EXPECT_THAT(log, testing::ElementsAre("done"));
+  // The next pass starts from the first child again.
+  EXPECT_EQ(tickOnce(), first);
+  EXPECT_EQ(tickOnce(), second);
+  EXPECT_EQ(log.size(), 2U);
 }
 
-TEST_F(Budget, ACutNodeAnswersRunningAndAMemorySequenceResumes) {
-  // A leaf, then a repeat that runs out of visits at its last round.
-  const std::pair<const char*, const char*> cases[] = {
-      {"Selector", "b:R b:S"}, {"Sequence", "b:R b:S"}, {"MemSequence", "b:R :S"}, {"Inverter", ":R :F"}};
-  for (const auto& [name, steps] : cases) {
+TEST_F(Budget, ACutNodeAnswersRunningAndItsCompositeGoesOnThereOnce) {
+  // A leaf, then a repeat that runs out of visits at its last round, then a leaf that is running once.
+  struct Cut {
+    const char* name;
+    const char* says;  ///< What the leaves b and c say; none for a decorator.
+    const char* steps;
+  };
+  const Cut cases[] = {{"Selector", "S", "b:R c:S bc:S"},
+                       {"Sequence", "S", "b:R c:R bc:S"},
+                       {"Priority", "F", "b:R c:R bc:F"},
+                       {"MemSequence", "S", "b:R c:R c:S"},
+                       {"Inverter", "", ":R :F :F"}};
+  for (const auto& [name, says, steps] : cases) {
     SCOPED_TRACE(name);
-    const bool decorator = std::string_view(name) == "Inverter";
     json top = {{"id", "top"}, {"name", name}};
-    top[decorator ? "child" : "children"] = decorator ? json("r") : json({"b", "r"});
+    if (*says == 0) {
+      top["child"] = "r";
+    } else {
+      // A priority goes on past a repeat that fails.
+      top["children"] = {"b", *says == 'F' ? "not" : "r", "c"};
+    }
     load({{"top", top},
+          {"not", {{"name", "Inverter"}, {"child", "r"}}},
           {"r", {{"id", "r"}, {"name", "Repeater"}, {"properties", maxLoop(kVisitsPerTick)}, {"child", "s"}}},
           {"s", {{"name", "Succeeder"}}},
-          {"b", leaf("b")}});
+          {"b", {{"id", "b"}, {"name", "Scripted"}, {"properties", {{"says", *says ? says : "S"}}}}},
+          {"c", {{"id", "c"}, {"name", "Scripted"}, {"properties", {{"says", "R" + std::string(says)}}}}}});
     tree.init(nullptr, &blackboard);
-    const std::string first = run();
-    EXPECT_EQ(first + ' ' + run(), steps);
+    std::string ran;
+    for (int tick = 0; tick < 3; ++tick) ran += (tick ? " " : "") + run();
+    EXPECT_EQ(ran, steps);
   }
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "camera/detect/videodecet.h"
 #include "desktop/vision/capture.h"
@@ -32,7 +33,12 @@ host::Frame warpedPortrait(const World& world, IVec2 size, const std::function<V
   }));
 }
 
-// One test, because the model takes a second to load.
+// Key points and where they are in the portrait.
+const std::pair<int, Vec2> kPlaces[] = {
+    {74, kPortraitLeftEye}, {104, kPortraitLeftEye}, {77, kPortraitRightEye}, {105, kPortraitRightEye},
+    {46, kPortraitNoseTip}, {98, kPortraitTeeth},    {16, kPortraitChin}};
+
+// Few tests, because the model takes a second to load.
 TEST(FaceTracker, FindsFacesWhereverTheyAreAndReadsThem) {
   World world;
   FaceTracker tracker(world.log);
@@ -43,10 +49,7 @@ TEST(FaceTracker, FindsFacesWhereverTheyAreAndReadsThem) {
   ASSERT_EQ(faces.size(), 2U);
   EXPECT_EQ(tracker.facesIn(pair, 1).size(), 1U);
   const KeyPoints& face = faces[0];
-  const std::pair<int, Vec2> places[] = {
-      {74, kPortraitLeftEye}, {104, kPortraitLeftEye}, {77, kPortraitRightEye}, {105, kPortraitRightEye},
-      {46, kPortraitNoseTip}, {98, kPortraitTeeth},    {16, kPortraitChin}};
-  for (const auto& [id, place] : places) EXPECT_THAT(face[id], IsNear(place - crop, 4)) << id;
+  for (const auto& [id, place] : kPlaces) EXPECT_THAT(face[id], IsNear(place - crop, 4)) << id;
   for (std::size_t id = 0; id < face.size(); ++id)
     EXPECT_THAT(faces[1][id], IsNear(face[id] + Vec2(200, 0), 4)) << id;
   EXPECT_LT(glm::length(headAngles(face)), 8);
@@ -65,29 +68,6 @@ TEST(FaceTracker, FindsFacesWhereverTheyAreAndReadsThem) {
     EXPECT_GT(headAngles(turned)[angle], headAngles(face)[angle] + 10);
   }
 
-  // Twice as large, so that the search runs on a reduced copy, and turned counter-clockwise. The roll follows
-  // the turn, and the points stay on their places also where the model's own fit no longer reaches.
-  const Vec2 middle(300, 250);
-  const auto turned = [&](float degrees) {
-    const float turn = glm::radians(degrees);
-    const glm::mat2 back(std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn));
-    const auto faces = tracker.facesIn(
-        warpedPortrait(world, {600, 600},
-                       [&](Vec2 pixel) { return kPortraitNoseTip + back * (pixel - middle) / 2.0F; }),
-        3);
-    EXPECT_EQ(faces.size(), 1U) << degrees;
-    for (const auto& [id, place] : places) {
-      EXPECT_THAT(faces.at(0)[id],
-                  IsNear(middle + 2.0F * glm::transpose(back) * (place - kPortraitNoseTip), 8))
-          << id << " turned by " << degrees;
-    }
-    return headAngles(faces.at(0))[1];
-  };
-  const float upright = turned(0);
-  for (const float degrees : {10.0F, 15.0F, 20.0F, 25.0F, 28.0F})
-    EXPECT_NEAR(turned(degrees) - upright, degrees, 0.03 * degrees);
-  for (const float degrees : {30.0F, -30.0F}) turned(degrees);
-
   // A close-up that cuts the crown off still shows hair.
   const Vec2 close_crop(130, 56);
   const auto close_up = warpedPortrait(world, {200, 200}, [&](Vec2 pixel) { return close_crop + pixel; });
@@ -101,6 +81,50 @@ TEST(FaceTracker, FindsFacesWhereverTheyAreAndReadsThem) {
     EXPECT_THAT(tracker.facesIn(std::make_shared<TextureStream>(size, engine::PixelFormat::I420), 3),
                 IsEmpty());
   }
+}
+
+// Turned counter-clockwise at 1 to 2 times its size, with the nose in the middle and the whole portrait in
+// the middle (where twice the size cuts the face off). A face is found with its points on its features or not
+// at all, also where the model's own fit no longer reaches; upright enough, it is always found. The roll
+// follows the turn.
+TEST(FaceTracker, FindsTurnedFacesOnTheirFeaturesOrNotAtAll) {
+  World world;
+  FaceTracker tracker(world.log);
+  struct Placing {
+    Vec2 portrait, picture;
+    std::vector<float> scales;
+  };
+  const Placing placings[] = {{kPortraitNoseTip, {300, 250}, {1, 1.25F, 1.5F, 2}},
+                              {Vec2(256), Vec2(300), {1, 1.25F, 1.5F}}};
+  const auto turned = [&](const Placing& placing, float scale, float degrees) -> std::optional<float> {
+    const float turn = glm::radians(degrees);
+    const glm::mat2 back(std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn));
+    const auto faces = tracker.facesIn(
+        warpedPortrait(
+            world, {600, 600},
+            [&](Vec2 pixel) { return placing.portrait + back * (pixel - placing.picture) / scale; }),
+        3);
+    EXPECT_LE(faces.size(), 1U) << scale << " times, turned by " << degrees;
+    if (std::abs(degrees) <= 25) {
+      EXPECT_EQ(faces.size(), 1U) << scale << " times, turned by " << degrees;
+    }
+    if (faces.empty()) return std::nullopt;
+    for (const auto& [id, place] : kPlaces) {
+      EXPECT_THAT(faces[0][id],
+                  IsNear(placing.picture + scale * glm::transpose(back) * (place - placing.portrait), 8))
+          << id << " at " << scale << " times, turned by " << degrees;
+    }
+    return headAngles(faces[0])[1];
+  };
+  for (const Placing& placing : placings) {
+    for (const float scale : placing.scales) {
+      for (const float degrees : {0, 10, -10, 20, -20, 25, -25, 28, -28, 30, -30, 32, -32, 35, -35, 40, -40})
+        turned(placing, scale, degrees);
+    }
+  }
+  const float upright = turned(placings[0], 2, 0).value_or(NAN);
+  for (const float degrees : {10.0F, 15.0F, 20.0F, 25.0F, 28.0F})
+    EXPECT_NEAR(turned(placings[0], 2, degrees).value_or(NAN) - upright, degrees, 0.03 * degrees);
 }
 
 TEST(DesktopVision, StandsInForAPhonesHost) {

@@ -137,9 +137,9 @@ TEST_F(FaceLift, EachKindMovesItsOwnRegionItsOwnWayAtAnyRollAndAspectRatio) {
 }
 
 // A face that is small against the cells of a tall view's grid, whose rows stand 0.28 of its unit apart there
-// and 0.14 in the square view. The eyes are worked out at each pixel and match closely; the shifts of the
-// other kinds are only as fine as the grid. Each bound is on the root mean square of the difference over the
-// face, against that of the shift in the square view.
+// and 0.14 in the square view. The kinds worked out at each pixel match closely; the others, and the
+// hairline's fade, are only as fine as the grid. Each bound is on the root mean square of the difference
+// over the face, against that of the shift in the square view: what was measured, and a little more.
 TEST_F(FaceLift, EachKindShiftsInATallViewMuchAsInASquareOne) {
   const auto shifts = [&](IVec2 size, const std::string& kind) {
     start(size);
@@ -155,7 +155,12 @@ TEST_F(FaceLift, EachKindShiftsInATallViewMuchAsInASquareOne) {
     return found;
   };
   const std::map<std::string, float> kBounds = {
-      {"TF_EYE", 0.1F}, {"TF_LENGCHIN", 0.3F}, {"TF_HAIRLINE", 0.45F}};
+      {"TF_FACE", 0.12F},         {"TF_EYE", 0.01F},           {"TF_NARROWFACE", 0.16F},
+      {"TF_LENGCHIN", 0.01F},     {"TF_THINNOSE", 0.01F},      {"TF_LENGNOSE", 0.21F},
+      {"TF_OPENCANTHUS", 0.01F},  {"TF_ANGLECANTHUS", 0.015F}, {"TF_EYEDIS", 0.01F},
+      {"TF_MOUTH", 0.25F},        {"TF_HAIRLINE", 0.17F},      {"TF_HUMPNOSE", 0.01F},
+      {"TF_LENGPHILTRUM", 0.15F},
+  };
   for (const std::string& kind : EnumTableThinFace()) {
     const std::vector<Vec2> square = shifts({320, 320}, kind), tall = shifts({320, 640}, kind);
     float shift = 0, difference = 0;
@@ -163,7 +168,7 @@ TEST_F(FaceLift, EachKindShiftsInATallViewMuchAsInASquareOne) {
       shift += glm::dot(square[i], square[i]);
       difference += glm::dot(square[i] - tall[i], square[i] - tall[i]);
     }
-    EXPECT_LT(std::sqrt(difference / shift), kBounds.contains(kind) ? kBounds.at(kind) : 0.8F) << kind;
+    EXPECT_LT(std::sqrt(difference / shift), kBounds.at(kind)) << kind;
   }
 }
 

@@ -32,6 +32,7 @@ TEST(JsonText, RefusesDeepTextsBeforeDecoding) {
               testing::ThrowsMessage<json::out_of_range>(
                   testing::HasSubstr("[json.exception.out_of_range.408] nested more than 256 levels deep")));
   EXPECT_THROW((void)decodeJson(R"({"a":[1]})", 1), json::out_of_range);
+  // NOLINTNEXTLINE(bugprone-string-constructor): ten megabytes on purpose.
   EXPECT_THROW((void)decodeJson(std::string(10'000'000, '[')), json::out_of_range);
   EXPECT_THROW((void)decodeJson("[1,"), json::parse_error);
 }

@@ -177,6 +177,8 @@ TEST_F(FacadeTest, APressGoesToTheChessmanInFrontElseAPropElseACell) {
     const char* chosen;
   } overlaps[] = {{{-192, 35}, "click 1-2"}, {{-192, 20}, "click 1-2"}, {{-192, 45}, "click 1-1"}};
   for (const auto& [point, chosen] : overlaps) EXPECT_EQ(press(point), Events{chosen}) << point.y;
+  game.setChessShow(1, 2, false);
+  EXPECT_EQ(press({-192, 35}), Events{"click 1-1"}) << "a hidden chessman is not drawn in front";
   log.is_debug = true;
   EXPECT_EQ(press({-144, -48}), Events{});
   EXPECT_TRUE(log.contains("onPropsClick 1 board:1 x:3 y:5"));
