@@ -11,11 +11,11 @@ std::string effectMaterial(std::string_view name) {
 }
 
 Slot uniformSlot(PostEffectEntity& host, std::string_view name) {
-  return host.engine.graphics.materials.NewParameterSlot(SlotKind::UNIFORM, name);
+  return host.engine.graphics.materials.NewParameterSlot(SlotKind::Uniform, name);
 }
 
 void internalSlot(PostEffectEntity& host, std::string_view name) {
-  host.engine.graphics.materials.NewParameterSlot(SlotKind::INTERNAL, name);
+  host.engine.graphics.materials.NewParameterSlot(SlotKind::Internal, name);
 }
 
 void drawPass(Pipeline& pipeline, RenderObjectEntity& object, const RenderTargetEntity& input,

@@ -68,9 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace kelsa::test;
   if (size == 0) return 0;
   GameHarness& host = table();
-  host.log.lines.clear();
-  host.log.warnings.clear();
-  host.log.errors.clear();
+  host.log.clear();
   const std::string input(reinterpret_cast<const char*>(data), size);
   namespace ludo = kelsa::ludo;
   host.data(ludo::modeString(static_cast<ludo::vstype>(KELSA_MODE),

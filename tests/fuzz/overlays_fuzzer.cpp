@@ -99,9 +99,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kelsa::test::Overlays& stage = kelsa::test::overlays();
-  stage.log().lines.clear();
-  stage.log().warnings.clear();
-  stage.log().errors.clear();
+  stage.log().clear();
   stage.show(std::string(reinterpret_cast<const char*>(data), size));
   return 0;
 }

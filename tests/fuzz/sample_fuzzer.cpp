@@ -43,9 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace kelsa::test;
   Stage& on = stage();
   CapturedLog& log = on.log();
-  log.lines.clear();
-  log.warnings.clear();
-  log.errors.clear();
+  log.clear();
   on.write(sample().path, std::string(reinterpret_cast<const char*>(data), size));
   bool loaded = false;
   kelsa::runGuarded(log, "loading", [&] { loaded = (on.*sample().use)(sample().path); });

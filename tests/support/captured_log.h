@@ -22,6 +22,13 @@ class CapturedLog : public Log {
     return std::ranges::any_of(lines, [&](const auto& line) { return line.find(part) != line.npos; });
   }
 
+  /// Forgets what it has kept, as a run that reuses the log starts.
+  void clear() {
+    lines.clear();
+    warnings.clear();
+    errors.clear();
+  }
+
   std::vector<std::string> lines;  ///< Of every level.
   std::vector<std::string> warnings;
   std::vector<std::string> errors;

@@ -120,6 +120,10 @@ std::string props(const std::vector<LocalProp>& list) {
   return fmt::format(R"("props":{})", records.dump());
 }
 
+std::string message(int code, std::string_view text) {
+  return fmt::format("code {}: {}", code, text);
+}
+
 GameHarness::GameHarness(std::uint32_t seed, IVec2 size) : World({.seed = seed}), chance(seed) {
   loaded_.entry->Initialize();
   resize(size);
@@ -151,7 +155,7 @@ GameHarness::Events GameHarness::heard() {
       for (const json& record : message.is_array() ? message : json::array({message}))
         events.push_back(describe(record));
     } else if (code < SUB_SEND_JSON_FPS || code == SUB_SEND_SAVE_GAME) {
-      events.push_back(fmt::format("code {}: {}", code, text));
+      events.push_back(message(code, text));
     }
   }
   return events;

@@ -38,6 +38,8 @@ struct LocalProp {
 };
 /// The "props" key of a local snapshot.
 [[nodiscard]] std::string props(const std::vector<LocalProp>& list);
+/// How `GameHarness::heard` writes a message that is no operation: a win, the end, a save or a report.
+[[nodiscard]] std::string message(int code, std::string_view text = "");
 
 /// The whole game behind its real entry object, with the test as its host and its player.
 class GameHarness : public World {
@@ -55,7 +57,7 @@ class GameHarness : public World {
   /// Sends and settles.
   Events play(const std::vector<std::string>& operations);
   /// The messages since the last call, without sounds and frame rates. Operations read like "move 3-1 by 4",
-  /// other messages like "code 1: 3".
+  /// other messages as `message` writes them.
   Events heard();
 
   void tapChess(int seat_id, int chess_id);

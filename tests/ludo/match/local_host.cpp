@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "ludo/match/mode_string.h"
+#include "ludo/protocol/ludo_app_invoker.h"
 
 namespace kelsa::test {
 
@@ -54,9 +55,9 @@ void LocalHost::hear(const std::string& event) {
     if (on_asked) on_asked();
   }
   if (event.ends_with("gets a fence")) ++fences_held_[event.front() - '0'];
-  if (event.starts_with("code 1:")) winners.push_back(event.back() - '0');
+  if (event.starts_with(message(SUB_SEND_JSON_WIN))) winners.push_back(event.back() - '0');
   if (event.starts_with("code -")) ++reports;
-  if (event == "code 2: ") over_ = true;
+  if (event == message(SUB_SEND_JSON_GAMEOVER)) over_ = true;
 }
 
 }  // namespace kelsa::test

@@ -14,12 +14,14 @@ using testing::HasSubstr;
 const std::string kInTurn = status(PLAYER_IN_TURN);
 const std::string kComputer = role(GAME_ROLE_COMPUTER);
 constexpr Pos kDone{3, kFinish};
+const std::string kThreeWins = message(SUB_SEND_JSON_WIN, "3");
+const std::string kGameOver = message(SUB_SEND_JSON_GAMEOVER);
 
 class LocalMatch : public MatchTest {
  protected:
   std::string save() {
     send({operation(OP_SAVE_GAME)});
-    return heard().back().substr(std::string_view("code 6: ").size());
+    return heard().back().substr(message(SUB_SEND_SAVE_GAME).size());
   }
 
   void beginFence() {
@@ -86,13 +88,13 @@ TEST_F(LocalMatch, AFinishEarnsARollAndAWinEndsTheMatchWhenNoPersonIsLeft) {
       {{GAME_VS_COMPUTER, GAME_CLASSIC_V2}, {seat(2), seat(3, {{3, 2, 3}}, kInTurn)}, {"roll 3"}},
       {{GAME_VS_COMPUTER, GAME_CLASSIC_V2},
        {seat(1, {}, kComputer), seat(2, {}, kComputer), seat(3, nearly, kInTurn)},
-       {"3 wishes for 4", "code 1: 3", "code 2: "}},
+       {"3 wishes for 4", kThreeWins, kGameOver}},
       {{GAME_VS_COMPUTER, GAME_CLASSIC_V2},
        {seat(1), seat(2), seat(3, nearly, kInTurn + ',' + kComputer)},
-       {"3 wishes for 4", "code 1: 3", "roll 1"}},
+       {"3 wishes for 4", kThreeWins, "roll 1"}},
       {{GAME_VS_LOCAL, GAME_QUICK},
        {seat(1), seat(2), seat(3, {{3, 2, 3}}, kInTurn)},
-       {"code 1: 3", "code 2: "}},
+       {kThreeWins, kGameOver}},
   };
   for (const auto& [mode, seats, expected] : cases) {
     open(mode.first, mode.second, snapshot(seats));
@@ -232,8 +234,8 @@ TEST_F(LocalMatch, ASavedSixIsCountedOnceWhetherOrNotItHadBeenJudged) {
 
 TEST_F(LocalMatch, ASaveTakenDuringTheWinningWalkResumesWithTheWin) {
   const std::pair<userrole, Events> cases[] = {
-      {GAME_ROLE_COMPUTER, {"code 1: 3", "code 2: "}},
-      {GAME_ROLE_LOCAL_PLAYER, {"code 1: 3", "roll 1"}},
+      {GAME_ROLE_COMPUTER, {kThreeWins, kGameOver}},
+      {GAME_ROLE_LOCAL_PLAYER, {kThreeWins, "roll 1"}},
   };
   for (const auto& [others, expected] : cases) {
     open(GAME_VS_COMPUTER, GAME_CLASSIC_V2,
@@ -267,7 +269,7 @@ TEST_F(LocalMatch, ASecondSnapshotReplacesTheFirstEvenInTheMiddleOfACapture) {
     data(save());
     EXPECT_EQ(match().props_Infos.props_Infos.size(), kStartProps.size());
     EXPECT_THAT(screenFaults(), IsEmpty());
-    EXPECT_THAT(play({dice(3, 1)}), testing::Contains("code 2: "));
+    EXPECT_THAT(play({dice(3, 1)}), testing::Contains(kGameOver));
     EXPECT_EQ(game.marks().rankOf(3), 1);
   }
 }

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include "ludo/match/mode_string.h"
+#include "ludo/protocol/ludo_app_invoker.h"
+#include "ludo/protocol/msg_sender.h"
 #include "ludo/view/base_marks.h"
 #include "ludo/view/board.h"
 #include "ludo/view/prop_markers.h"
@@ -14,6 +16,7 @@
 namespace kelsa::ludo {
 
 using test::code;
+using test::message;
 using test::operation;
 using test::props;
 using test::role;

@@ -4,8 +4,8 @@
 namespace kelsa::ludo {
 namespace {
 
-constexpr char kOverflow[] = "code -4: too many data,need refresh ui";
-constexpr char kMismatch[] = "code -3: need resresh ui";
+const std::string kOverflow = message(kReportOverflow, kOverflowText);
+const std::string kMismatch = message(kReportNeedRefresh, "need resresh ui");
 
 std::string roll(int seat_id, std::string_view ext = "") {
   return operation(OP_NOTIFY_ROLLDICE, fmt::format(R"("playerId":{})", seat_id), ext);
@@ -56,7 +56,8 @@ TEST_F(ServerMatchTest, WhatDoesNotFitIsReportedAndChangesNothing) {
     open(mode, GAME_CLASSIC_V2, duel);
     EXPECT_THAT(play({move(2, 2, 2, {2, 1, 6})}), ElementsAre(kMismatch));
     EXPECT_THAT(play({move(2, 2, -1, {2, 1, 4})}), ElementsAre(kMismatch, kMismatch));
-    EXPECT_THAT(play({ofChess(OP_TAKEOFF_CHESS, 2, 2)}), ElementsAre("code -1: the chess had take off"));
+    EXPECT_THAT(play({ofChess(OP_TAKEOFF_CHESS, 2, 2)}),
+                ElementsAre(message(kReportAlreadyTakenOff, "the chess had take off")));
     EXPECT_THAT(play({move(2, 3, 6, {2, kStart}), move(1, 1, 1, {1, 1, 3}), ofChess(OP_TAKEOFF_CHESS, 4, 1),
                       ofChess(OP_BACKTO_ORIGINAL, 2, 3)}),
                 IsEmpty());
