@@ -11,11 +11,11 @@ std::string effectMaterial(std::string_view name) {
 }
 
 Slot uniformSlot(PostEffectEntity& host, std::string_view name) {
-  return host.engine.graphics.materials.NewParameterSlot(SlotKind::Uniform, name);
+  return host.engine.graphics.materials.NewParameterSlot(SlotKind::UNIFORM, name);
 }
 
 void internalSlot(PostEffectEntity& host, std::string_view name) {
-  host.engine.graphics.materials.NewParameterSlot(SlotKind::Internal, name);
+  host.engine.graphics.materials.NewParameterSlot(SlotKind::INTERNAL, name);
 }
 
 void drawPass(Pipeline& pipeline, RenderObjectEntity& object, const RenderTargetEntity& input,

@@ -10,7 +10,7 @@ namespace {
 using namespace engine;
 
 Slot uniform(Context& context, std::string_view name) {
-  return context.engine.graphics.materials.NewParameterSlot(SlotKind::Uniform, name);
+  return context.engine.graphics.materials.NewParameterSlot(SlotKind::UNIFORM, name);
 }
 
 }  // namespace

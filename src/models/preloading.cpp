@@ -10,7 +10,7 @@ using engine::SlotKind;
 using Names = std::initializer_list<std::string_view>;
 
 void registerUniforms(Context& context, Names names) {
-  for (const auto name : names) context.engine.graphics.materials.NewParameterSlot(SlotKind::Uniform, name);
+  for (const auto name : names) context.engine.graphics.materials.NewParameterSlot(SlotKind::UNIFORM, name);
 }
 
 void preload(Context& context, Names materials) {
@@ -24,8 +24,8 @@ void preload(Context& context, Names materials) {
 
 OutlineSlots registerOutlineSlots(Context& context) {
   engine::SlotTable& slots = context.engine.graphics.materials;
-  slots.NewParameterSlot(SlotKind::Internal, "INTERNAL_COLOR0");
-  const auto uniform = [&](std::string_view name) { return slots.NewParameterSlot(SlotKind::Uniform, name); };
+  slots.NewParameterSlot(SlotKind::INTERNAL, "INTERNAL_COLOR0");
+  const auto uniform = [&](std::string_view name) { return slots.NewParameterSlot(SlotKind::UNIFORM, name); };
   return {uniform("Main_Color"), uniform("EDGE_WIDTH"), uniform("OFFSET_SCALE"), uniform("MIN_WIDTH"),
           uniform("RANGE_DISTANCE")};
 }

@@ -283,7 +283,7 @@ TEST_F(ModelTest, MakesABareNodeFromAMeshFile) {
 
 TEST_F(ModelTest, PreloadsItsMaterialsAndRegistersTheirSlots) {
   pbrlighting::Initialize(world.context);
-  EXPECT_EQ(world.engine.graphics.materials.kindOf("SKY_BOX"), SlotKind::Uniform);
+  EXPECT_EQ(world.engine.graphics.materials.kindOf("SKY_BOX"), SlotKind::UNIFORM);
   preloadservice::Loading(world.context);
   EXPECT_THAT(world.log.lines, testing::ElementsAre("preloading materials"));
 

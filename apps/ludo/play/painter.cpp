@@ -24,7 +24,7 @@ float density(std::string_view name) {
 
 Painter::Painter(Context& context)
     : context_(context),
-      opacity_(context.engine.graphics.materials.NewParameterSlot(engine::SlotKind::Uniform, "OPACITY")) {}
+      opacity_(context.engine.graphics.materials.NewParameterSlot(engine::SlotKind::UNIFORM, "OPACITY")) {}
 
 void Painter::clear() {
   for (const auto& quad : quads_) quad->SetShow(false);

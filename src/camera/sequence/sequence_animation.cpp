@@ -15,7 +15,7 @@ SequenceAnimation::SequenceAnimation(Context& context, textureloader& loader, em
       loader_(loader),
       placeholder_(placeholder.GetImage()),
       opacity_slot_(
-          context.engine.graphics.materials.NewParameterSlot(engine::SlotKind::Uniform, "TEXTURE_OPACITY")) {
+          context.engine.graphics.materials.NewParameterSlot(engine::SlotKind::UNIFORM, "TEXTURE_OPACITY")) {
   quad.SetCull(false);
   std::ignore = quad.CreateResource(materialpath);
   quad.SetParameter(TEXTURE_DIFFUSE, placeholder_);

@@ -22,7 +22,7 @@ void denoise::Initialize() {
     for (const int column : {-1, 0, 1}) offsets.push_back(Vec2(column, row) * pixel);
   }
   const auto set = [&](std::string_view name, engine::Parameter value) {
-    node.SetParameter(context_.engine.graphics.materials.NewParameterSlot(engine::SlotKind::Uniform, name),
+    node.SetParameter(context_.engine.graphics.materials.NewParameterSlot(engine::SlotKind::UNIFORM, name),
                       std::move(value));
   };
   set("UNIFORM_WIDTH_OFFSET", pixel.x);

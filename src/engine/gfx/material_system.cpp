@@ -103,7 +103,7 @@ Technique MaterialSystem::compile(const MaterialSource& source,
                                     locateMessages(source, error.what())));
   }
   for (const auto& [name, numbers] : definition.defaults) {
-    technique.defaults.set(NewParameterSlot(SlotKind::Uniform, name), numbers);
+    technique.defaults.set(NewParameterSlot(SlotKind::UNIFORM, name), numbers);
   }
   technique.uses_camera = technique.program->reads(ShaderEntity::CAMERA_VIEWPROJ) ||
                           technique.program->reads(ShaderEntity::CAMERA_PROJECTION);

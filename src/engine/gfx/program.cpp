@@ -90,7 +90,7 @@ void Program::findAttributes(SlotTable& slots) {
     const GLint location = glGetAttribLocation(name_.id(), attribute.name.c_str());
     if (location < 0) continue;  // Built in, such as gl_VertexID.
     attributes_.push_back(
-        {slots.NewParameterSlot(SlotKind::Attribute, attribute.name), static_cast<unsigned>(location)});
+        {slots.NewParameterSlot(SlotKind::ATTRIBUTE, attribute.name), static_cast<unsigned>(location)});
   }
 }
 
@@ -106,7 +106,7 @@ void Program::findUniforms(SlotTable& slots) {
     }
     const GLint location = glGetUniformLocation(name_.id(), uniform.name.c_str());
     if (sampler) glUniform1i(location, units);
-    uniforms_.push_back({slots.NewParameterSlot(SlotKind::Uniform, uniform.name), location, uniform.type,
+    uniforms_.push_back({slots.NewParameterSlot(SlotKind::UNIFORM, uniform.name), location, uniform.type,
                          sampler ? 0 : static_cast<int>(findType(uniform.type)->numbers), uniform.count,
                          sampler ? units++ : -1});
   }

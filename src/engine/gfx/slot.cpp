@@ -16,7 +16,7 @@ constexpr std::string_view kWellKnown[] = {
 
 SlotTable::SlotTable() {
   for (const std::string_view name : kWellKnown) {
-    NewParameterSlot(name.starts_with("ATTRIBUTE_") ? SlotKind::Attribute : SlotKind::Uniform, name);
+    NewParameterSlot(name.starts_with("ATTRIBUTE_") ? SlotKind::ATTRIBUTE : SlotKind::UNIFORM, name);
   }
 }
 

@@ -27,9 +27,9 @@ inline constexpr Slot ATTRIBUTE_BONES{21}, ATTRIBUTE_WEIGHTS{22};
 }  // namespace ShaderEntity
 
 enum class SlotKind {
-  Uniform,    ///< Set on a render object.
-  Attribute,  ///< Read from the vertex stream.
-  Internal,   ///< Passed between shader parts; never set from outside.
+  UNIFORM,    ///< Set on a render object.
+  ATTRIBUTE,  ///< Read from the vertex stream.
+  INTERNAL,   ///< Passed between shader parts; never set from outside.
 };
 
 /// Slots are global by name: whoever asks for a name gets the same slot.

@@ -32,7 +32,7 @@ SkinComponent::SkinComponent(Engine& engine, RenderComponent& render, bool has_s
     : engine_(engine),
       render_(render),
       has_scale_(has_scale),
-      bones_slot_(engine.graphics.materials.NewParameterSlot(SlotKind::Uniform, "SKIN_BONES")) {}
+      bones_slot_(engine.graphics.materials.NewParameterSlot(SlotKind::UNIFORM, "SKIN_BONES")) {}
 
 SkinComponent::~SkinComponent() {
   if (rig_) render_.before_draw = nullptr;
@@ -60,7 +60,7 @@ bool SkinComponent::Bind(const SkeletonComponent& skeleton, const std::string& m
 
   rig_ = skeleton.rig();
   bones_ = std::move(bones);
-  render_.SetParameter(engine_.graphics.materials.NewParameterSlot(SlotKind::Uniform, "SKIN_MODE"),
+  render_.SetParameter(engine_.graphics.materials.NewParameterSlot(SlotKind::UNIFORM, "SKIN_MODE"),
                        has_scale_ ? kMatrixMode : kDualQuaternionMode);
   render_.before_draw = [this] { sendBones(); };
   return true;

@@ -20,7 +20,7 @@ std::vector<InstanceBuffer::Field> layoutOf(const ParticleEmitter& emitter, Slot
   std::vector<InstanceBuffer::Field> layout;
   for (const auto fields : {std::span<const ParticleEmitter::Field>(kStateFields), emitter.ownFields()}) {
     for (const auto& [name, components] : fields) {
-      layout.push_back({slots.NewParameterSlot(SlotKind::Attribute, name), components});
+      layout.push_back({slots.NewParameterSlot(SlotKind::ATTRIBUTE, name), components});
     }
   }
   return layout;
@@ -47,9 +47,9 @@ std::optional<std::size_t> misfittingPass(const RenderComponent& render,
 ParticleComponent::ParticleComponent(Engine& engine, RenderComponent& render)
     : graphics_(engine.graphics),
       render_(render),
-      clock_(graphics_.materials.NewParameterSlot(SlotKind::Uniform, "EMITTER_CLOCK")),
-      size_(graphics_.materials.NewParameterSlot(SlotKind::Uniform, "EMITTER_PARTICLE_SIZE")),
-      sheet_(graphics_.materials.NewParameterSlot(SlotKind::Uniform, "EMITTER_SHEET")) {
+      clock_(graphics_.materials.NewParameterSlot(SlotKind::UNIFORM, "EMITTER_CLOCK")),
+      size_(graphics_.materials.NewParameterSlot(SlotKind::UNIFORM, "EMITTER_PARTICLE_SIZE")),
+      sheet_(graphics_.materials.NewParameterSlot(SlotKind::UNIFORM, "EMITTER_SHEET")) {
   // Only the shaders know where the particles are.
   render_.EraseRenderProperty(RenderProperty::RP_CULL);
 }

@@ -129,7 +129,7 @@ void ShadowPass::drawMap(Pipeline& pipeline, const LightComponent& light, Camera
 }
 
 void ShadowPass::send(Pipeline& pipeline, std::string_view slot, Parameter value) {
-  pipeline.globals.set(engine_.graphics.materials.NewParameterSlot(SlotKind::Uniform, slot),
+  pipeline.globals.set(engine_.graphics.materials.NewParameterSlot(SlotKind::UNIFORM, slot),
                        std::move(value));
 }
 

@@ -20,7 +20,7 @@ constexpr int kMaxRimPoints = 65535;
 CircleNode::CircleNode(Context& context)
     : RenderNode(context),
       radius_slot_(
-          context.engine.graphics.materials.NewParameterSlot(SlotKind::Attribute, "ATTRIBUTE_RADIUS")) {}
+          context.engine.graphics.materials.NewParameterSlot(SlotKind::ATTRIBUTE, "ATTRIBUTE_RADIUS")) {}
 
 bool CircleNode::CreateResource(Vec2 centeroffset, float radius, int pointcount,
                                 const std::string& material) {

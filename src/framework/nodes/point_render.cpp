@@ -14,7 +14,7 @@ PointRender::PointRender(Context& context, std::size_t count, Vec4 color)
   render_.PushMetadata(PathMetadata{"comm:documents/material/pointrender.material"});
   render_.PushMetadata(RenderObjectMeshMetadate{RenderMode::RM_POINTS, vertexstream_});
   std::ignore = render_.CreateResource();
-  render_.SetParameter(context.engine.graphics.materials.NewParameterSlot(SlotKind::Uniform, "POINT_COLOR"),
+  render_.SetParameter(context.engine.graphics.materials.NewParameterSlot(SlotKind::UNIFORM, "POINT_COLOR"),
                        color);
 }
 

@@ -41,7 +41,7 @@ void RenderNode::SetShadowCaster(bool caster) {
 }
 
 Slot RenderNode::uniformSlot(std::string_view name) const {
-  return context_.engine.graphics.materials.NewParameterSlot(SlotKind::Uniform, name);
+  return context_.engine.graphics.materials.NewParameterSlot(SlotKind::UNIFORM, name);
 }
 
 }  // namespace kelsa::dorviknode

@@ -22,7 +22,7 @@ SDFTextNode::SDFTextNode(Context& context, const std::string& fontPath)
       sdftextentity_(context.log, context.core.files),
       shadow_color_slot_(uniformSlot("SHADOW_COLOR")),
       shadow_offset_slot_(uniformSlot("SHADOW_OFFSET")) {
-  context.engine.graphics.materials.NewParameterSlot(engine::SlotKind::Internal, "SMOOTH_DELTA");
+  context.engine.graphics.materials.NewParameterSlot(engine::SlotKind::INTERNAL, "SMOOTH_DELTA");
   sdftextentity_.ReadUVInfo(fontPath);
 }
 

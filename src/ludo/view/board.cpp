@@ -17,7 +17,7 @@ Board::Board(Stage stage, int first_seat)
       stage_(stage),
       play_area_(stage.backdrop(LudoDefined::playarea, L_BOARD)),
       confirm_box_(stage) {
-  stage.context().engine.graphics.materials.NewParameterSlot(engine::SlotKind::Uniform,
+  stage.context().engine.graphics.materials.NewParameterSlot(engine::SlotKind::UNIFORM,
                                                              "HIGHLIGHT_INTENSITY");
   play_area_->SetShow(true);
   for (int seat = 1; seat <= kSeatCount; ++seat) {

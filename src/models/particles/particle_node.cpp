@@ -27,7 +27,7 @@ ParticleNode::ParticleNode(Context& context)
       scale_slot_(uniformSlot("PARTICLE_GLOBAL_SCALE")),
       rotation_slot_(uniformSlot("PARTICLE_GLOBAL_ROTATION_MATRIX")) {
   for (const std::string_view name : kInternalSlots) {
-    context.engine.graphics.materials.NewParameterSlot(SlotKind::Internal, name);
+    context.engine.graphics.materials.NewParameterSlot(SlotKind::INTERNAL, name);
   }
 }
 

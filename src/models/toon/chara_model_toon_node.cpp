@@ -9,7 +9,7 @@ using namespace engine;
 
 charaModelToonNode::charaModelToonNode(Context& context) : ModelNode(context) {
   for (const char* name : {"INTERNAL_EYETOOBJDIR", "INTERNAL_LightTOOBJDIR"}) {
-    context.engine.graphics.materials.NewParameterSlot(SlotKind::Internal, name);
+    context.engine.graphics.materials.NewParameterSlot(SlotKind::INTERNAL, name);
   }
 }
 

@@ -52,7 +52,7 @@ std::string toonshader::GetMatSrc() const {
 
 void toonshader::AddProperty(const std::string& slotname, const std::string& t,
                              std::optional<Parameter> val) {
-  slots[slotname] = {context_.engine.graphics.materials.NewParameterSlot(SlotKind::Uniform, slotname), t,
+  slots[slotname] = {context_.engine.graphics.materials.NewParameterSlot(SlotKind::UNIFORM, slotname), t,
                      std::move(val)};
 }
 

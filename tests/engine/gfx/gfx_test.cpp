@@ -124,7 +124,7 @@ TEST_F(Gfx, TheOldestLightThatIsNotAmbientChoosesTheDefinition) {
 }
 
 TEST_F(Gfx, AValueComesFromThePassThenTheObjectThenTheDefault) {
-  const Slot tint = graphics.materials.NewParameterSlot(SlotKind::Uniform, "TINT");
+  const Slot tint = graphics.materials.NewParameterSlot(SlotKind::UNIFORM, "TINT");
   dorviknode::QuadNode quad(world.context);
   MaterialEntity& pass =
       quad.render->MakeMaterialAttachment(StringBufferMetadata{fill("TINT", "DEFAULT TINT = {1, 0, 0, 1}")});

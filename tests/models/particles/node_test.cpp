@@ -54,7 +54,7 @@ class Particles : public testing::Test {
   }
 
   void setUniform(std::string_view name, Parameter value) {
-    node.SetParameter(world.engine.graphics.materials.NewParameterSlot(SlotKind::Uniform, name), value);
+    node.SetParameter(world.engine.graphics.materials.NewParameterSlot(SlotKind::UNIFORM, name), value);
   }
 
   bool load(std::string_view text) {
