@@ -67,6 +67,7 @@ void facelift::Initialize(dorviknode::CameraNode& camera) {
   tableTF = CreatEnumTable(EnumTableThinFace());
   coefTable.clear();
   for (const auto& [name, number] : tableTF) coefTable[number] = 0;
+  eye_factor_ = false;
 
   if (!post.emplace(context_).CreateResource(modulePath(pfacelifting::kName))) return post.reset();
   for (const pfacelifting::Uniform& uniform : pfacelifting::uniforms()) {

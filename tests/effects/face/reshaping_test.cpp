@@ -234,6 +234,7 @@ TEST_F(FaceLift, ScalesLevelsAndFadesTheThinningWithTheLastFacesYaw) {
   show(waves({48, 27}));
   frame();
   EXPECT_THAT(uniform("UNIFORM_FACECOEF"), near({0, 0}));
+  EXPECT_DOUBLE_EQ(lift.coefTable.at(TF_EYE), 1.33);  // Stored as the factor, sent as the gain.
   EXPECT_THAT(uniform("UNIFORM_EYE_LARGE"), near({0.33F, 0.33F}));
   EXPECT_THAT(uniform("UNIFORM_RATIOASPECT"), near({0.5625F}));
 }
@@ -263,6 +264,8 @@ TEST_F(FaceLift, StopsWhenDisabledOrReleasedAndItsCallbackOutlivesIt) {
   lift.Enable();
   EXPECT_GT(difference(frame(), picture), 5);
   lift.Release();
+  EXPECT_EQ(difference(frame(), picture), 0);
+  lift.Initialize(camera);  // Every coefficient is 0 again, the eyes' factor too.
   EXPECT_EQ(difference(frame(), picture), 0);
 
   auto other = std::make_unique<facelift>(context, detector);
