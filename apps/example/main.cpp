@@ -86,8 +86,8 @@ class Host : public host::GameApp::Logic {
 
 // A press in the next frame, in pixels from the top-left corner.
 void press(engine::Engine& engine, Vec2 pixel) {
-  engine.frame.queueTouch(
-      engine::TouchPoint::fromScreen(engine::TouchType::TT_PRESS, pixel, engine.GetResolution()));
+  const IVec2 screen = engine.GetResolution();
+  engine.frame.queueTouch(engine::TouchPoint::fromScreen(engine::TouchType::TT_PRESS, pixel, screen));
 }
 
 // The person's finger, which looks where the game draws the chessmen: board space has its origin in the
@@ -105,8 +105,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path shared = argc > 2 ? argv[2] : ".";
 
   Log log;
-  Host host;
-  engine::ManualClock clock;  // Offscreen, time moves a frame at a time, as fast as the machine can go.
+  Host host;  // A host::GameApp::Logic: it hears the game's messages and tasks.
+  // Offscreen, time moves a frame at a time, as fast as the machine can go.
+  engine::ManualClock clock;
   engine::Engine engine(log, {.platform = Platform::Android,
                               .folders = engine::Folders::inAssets(KELSA_ASSETS, shared),
                               .clock = &clock});

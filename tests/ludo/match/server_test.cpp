@@ -74,6 +74,19 @@ TEST_F(ServerMatchTest, TheSnapshotThatAnswersABacklogFindsItsNamesShown) {
   }
 }
 
+TEST_F(Audience, ASnapshotWithFourNamesAndARollAFrameLaterFitTheQueue) {
+  data(modeString(GAME_VS_AUDIENCE, GAME_CLASSIC_V2));
+  std::vector<std::string> start{snapshot({seat(2, {}, status(PLAYER_IN_TURN)), seat(3)})};
+  for (const int seat_id : {1, 2, 3, 4}) {
+    start.push_back(operation(OP_SHOW_NAME, fmt::format(R"("playerId":{})", seat_id),
+                              fmt::format(R"("name":"Player {}")", seat_id)));
+  }
+  send(start);
+  runFrames(1);
+  EXPECT_THAT(play({roll(2)}), ElementsAre("roll 2"));
+  EXPECT_EQ(host.tasks.size(), 4U);
+}
+
 TEST_F(ServerMatchTest, WhatDoesNotFitIsReportedAndChangesNothing) {
   for (const vstype mode : {GAME_VS_ONLINE, GAME_VS_AUDIENCE}) {
     open(mode, GAME_CLASSIC_V2, duel);
