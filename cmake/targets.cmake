@@ -16,7 +16,7 @@ macro(kelsa_collect_sources)
   endif()
 endmacro()
 
-# kelsa_headers(NAME PUBLIC|INTERFACE): includes name folders below src/, here and where they are installed.
+# kelsa_headers(NAME PUBLIC|INTERFACE): headers are included by their path below src/, here and when installed.
 function(kelsa_headers name scope)
   target_include_directories(${name} ${scope} $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
                              $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/kelsa>)
