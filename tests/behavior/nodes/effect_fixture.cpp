@@ -1,5 +1,7 @@
 #include "tests/behavior/nodes/effect_fixture.h"
 
+#include "behavior/nodes/frame_step.h"
+
 namespace kelsa::test {
 namespace {
 
@@ -50,10 +52,10 @@ void EffectTest::load(const Branch& root) {
 }
 
 arbor::Status EffectTest::run(double seconds) {
-  blackboard.set(keys::timespan, seconds);
+  setFrameStep(tree, blackboard, seconds);
   arbor::Tick tick{tree, tree.debug, &target, blackboard, &tree.nodestage};
   const arbor::Status status = tree.root->_execute(tick);
-  visits = arbor::kVisitsPerTick - tick.visits_left;
+  visits = tick.visits_per_tick - tick.visits_left;
   service.AsyncUpdate();
   return status;
 }

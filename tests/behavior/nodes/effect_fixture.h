@@ -50,8 +50,10 @@ struct HeadsInARow : PostureEstimator {
     for (std::size_t n = 1; n <= faces.size(); ++n) postures.push_back({Vec3(n, 0, 0) * spacing});
   }
   const std::vector<HeadPosture>& GetPostures() const override { return postures; }
+  std::int64_t visitsPerFace() const override { return visits_per_face; }
 
   float spacing = 1;
+  std::int64_t visits_per_face = PostureEstimator::visitsPerFace();
   std::vector<HeadPosture> postures;
   int updates = 0;
 };
