@@ -22,7 +22,7 @@ std::string addTo(json& nodes, const Branch& branch) {
   nodes[id] = {{"id", id}, {"name", branch.name}, {"properties", branch.properties}};
   for (const Branch& lower : branch.below) {
     const std::string key = addTo(nodes, lower);
-    if (branch.name.ends_with("Sequence") || branch.name == "Selector") {
+    if (branch.name.ends_with("Sequence") || branch.name.ends_with("Priority") || branch.name == "Selector") {
       nodes[id]["children"].push_back(key);
     } else {
       nodes[id]["child"] = key;
@@ -44,10 +44,14 @@ EffectTest::EffectTest() {
   service.Initialize();
 }
 
-void EffectTest::load(const Branch& root) {
+json EffectTest::describe(const Branch& root) {
   json nodes = json::object();
   const std::string key = addTo(nodes, root);
-  tree.load({{"root", key}, {"nodes", nodes}}, names, &target);
+  return {{"root", key}, {"nodes", nodes}};
+}
+
+void EffectTest::load(const Branch& root) {
+  tree.load(describe(root), names, &target);
   tree.init(&target, &blackboard);
 }
 
