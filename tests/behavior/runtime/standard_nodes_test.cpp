@@ -147,6 +147,11 @@ TEST_F(Budget, APassThatCostsMoreThanATickIsSpreadOverTicks) {
   EXPECT_EQ(tickOnce(), first);
   EXPECT_EQ(tickOnce(), second);
   EXPECT_EQ(log.size(), 2U);
+  // A reset gives up a pass under way.
+  EXPECT_EQ(tickOnce(), first);
+  tree.reset(nullptr, &blackboard);
+  EXPECT_EQ(tickOnce(), first);
+  EXPECT_EQ(log.size(), 2U);
 }
 
 TEST_F(Budget, ACutNodeAnswersRunningAndItsCompositeGoesOnThereOnce) {
