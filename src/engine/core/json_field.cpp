@@ -1,6 +1,7 @@
 #include "engine/core/json_field.h"
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include <fmt/core.h>
@@ -40,8 +41,20 @@ nlohmann::json JsonField::parse(std::string_view text, std::string_view file) {
   }
 }
 
+std::optional<std::string> readJsonFile(const FileSystem& files, std::string_view file) {
+  const auto place = files.PathAssembly(file);
+  if (!place) return std::nullopt;
+  std::error_code error;
+  if (const std::uintmax_t size = std::filesystem::file_size(*place, error);
+      !error && size > kLargestJsonFile) {
+    throw ResourceError(fmt::format("{}: {} bytes, more than the {} MiB that a JSON file may have", file,
+                                    size, kLargestJsonFile >> 20U));
+  }
+  return files.ReadFile(place->string());  // Assembled already, so an error in it is not logged twice.
+}
+
 nlohmann::json JsonField::load(const FileSystem& files, std::string_view file) {
-  const auto text = files.ReadFile(file);
+  const auto text = readJsonFile(files, file);
   if (!text) throw ResourceError(fmt::format("{}: cannot read the file", file));
   return parse(*text, file);
 }

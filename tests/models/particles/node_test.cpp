@@ -3,6 +3,7 @@
 
 #include "assets/generators/models/kit/model_writer.h"
 #include "assets/generators/models/kit/shapes.h"
+#include "engine/core/json_field.h"
 #include "framework/nodes/camera_node.h"
 #include "models/model_node.h"
 #include "models/particles/particle_node.h"
@@ -285,6 +286,14 @@ TEST_F(Particles, AFailedDescriptionIsReportedAndLeavesNothingHalfBuilt) {
   build("CPU");
   EXPECT_FALSE(node.CreateResource("root:none.json"));
   EXPECT_THAT(world.log.errors.back(), HasSubstr("root:none.json"));
+  EXPECT_EQ(extentOf(after(1)), kAtRest);
+
+  world.log.errors.clear();
+  std::filesystem::resize_file(world.root.write("large.json", "["), kLargestJsonFile + 1);
+  EXPECT_FALSE(node.CreateResource("root:large.json"));
+  EXPECT_THAT(world.log.errors,
+              ElementsAre("root:large.json: 67108865 bytes, more than the 64 MiB that a JSON "
+                          "file may have"));
   EXPECT_EQ(extentOf(after(1)), kAtRest);
 
   for (const char* data :
