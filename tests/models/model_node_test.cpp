@@ -169,13 +169,19 @@ TEST_F(ModelTest, NamesTheFileAndTheMemberThatIsWrong) {
            {"op": "add", "path": "/meshes/0/animation", "value": "limb.mesh"}])",
        "meshes[0] has no \"skeleton\""},
       {R"([{"op": "replace", "path": "", "value": null}])", "the file is not an object"},
+      {R"([{"op": "replace", "path": "", "value": {"%s": [{"name": 5}]}}])", "aaa...[0].name is not a text"},
   };
   for (const auto& [patch, complaint] : cases) {
     ModelNode node(world.context);
     world.log.errors.clear();
-    EXPECT_FALSE(build(node, limbConfig().patch(json::parse(patch)))) << patch;
+    // The long name of a group of meshes, which an error line quotes only in part.
+    std::string text = patch;
+    if (const std::size_t name = text.find("%s"); name != text.npos)
+      text.replace(name, 2, std::string(100'000, 'a'));
+    EXPECT_FALSE(build(node, limbConfig().patch(json::parse(text)))) << patch;
     EXPECT_THAT(world.log.errors,
-                testing::ElementsAre(testing::AllOf(HasSubstr("model/config.json: "), HasSubstr(complaint))));
+                testing::ElementsAre(testing::AllOf(HasSubstr("model/config.json: "), HasSubstr(complaint),
+                                                    testing::SizeIs(testing::Lt(300)))));
     EXPECT_TRUE(node.nodes.empty());
   }
 

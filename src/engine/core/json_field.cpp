@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/file_system.h"
 #include "engine/core/json_text.h"
 #include "engine/core/resource_error.h"
@@ -193,7 +194,7 @@ Vec4 JsonField::components(std::string_view letters) const {
 
 JsonField JsonField::child(const nlohmann::json& value, std::string_view step) const {
   JsonField field(value, file_);
-  field.place_ = place_ + std::string(step);
+  field.place_ = place_ + excerpt(step);  // A key may be as long as the file.
   return field;
 }
 
