@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_field.h"
 #include "engine/core/json_text.h"
 #include "engine/core/replace_file.h"
 
@@ -57,7 +58,7 @@ std::shared_ptr<const json> JsonCache::fetch(const std::string& path) {
   const auto cached = cache_.find(path);
   if (cached != cache_.end() && cached->second.timestamp == timestamp) return cached->second.value;
 
-  const auto text = files_.ReadFile(path);
+  const auto text = engine::readJsonFile(files_, path);
   if (!text) {
     log_.ERROR(fmt::format("json file:{} not exist", path));
     return nullptr;

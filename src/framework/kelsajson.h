@@ -26,7 +26,8 @@ class JsonCache {
   JsonCache(Log& log, const engine::FileSystem& files) : log_(log), files_(files) {}
 
   /// The caller's own copy of a resource file, which is read again only when it has changed or was among
-  /// the oldest in the cache. A missing file logs an error.
+  /// the oldest in the cache. A missing file logs an error; one larger than engine::kLargestJsonFile throws a
+  /// ResourceError, unread.
   [[nodiscard]] std::optional<nlohmann::json> LaodJsonFile(std::string_view path);
   [[nodiscard]] std::optional<nlohmann::json> LoadJsonFile(std::string_view path);
 

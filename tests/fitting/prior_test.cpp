@@ -49,6 +49,8 @@ TEST(Prior, BadSourcesNameTheEntry) {
       {R"({"weights": [1], "covars": [[[0]]], "means": [[0]]})", "covars[0] is not positive definite"},
       {R"({"weights": [1], "covars": [[[-1]]], "means": [[0]]})", "covars[0] is not positive definite"},
       {std::string(100000, '['), "nested too deeply"},
+      {R"({"weights": [1E400], "covars": [[[1]]], "means": [[0]]})",
+       "prior.json: holds a number out of range"},
   };
   for (const auto& each : cases) EXPECT_THAT([&] { loadPrior(each.first); }, Fails(each.second));
 }

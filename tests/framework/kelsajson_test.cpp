@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
+#include "engine/core/json_field.h"
+#include "engine/core/resource_error.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/temp_dir.h"
 
@@ -92,6 +94,16 @@ TEST_F(JsonCacheTest, NestingIsRefusedBeforeDecoding) {
                                                 "nested more than 256 levels deep")));
   EXPECT_THROW((void)JsonCache::LoadJsonString(deep), json::out_of_range);
   EXPECT_THROW((void)JsonCache::LoadJsonString(std::string(256, '[') + "}"), json::parse_error);
+}
+
+TEST_F(JsonCacheTest, AFileTooLargeToBeOursIsRefusedUnread) {
+  write("large", "0");
+  fs::resize_file(dir.path() / "large", engine::kLargestJsonFile + 1);  // Sparse, so nearly free.
+  EXPECT_THAT([&] { load("large"); },
+              testing::ThrowsMessage<engine::ResourceError>(
+                  "docs:large: 67108865 bytes, more than the 64 MiB that a JSON file may have"));
+  fs::resize_file(dir.path() / "large", engine::kLargestJsonFile);
+  EXPECT_THROW(load("large"), json::parse_error);  // Read, as the NUL characters show.
 }
 
 TEST(JsonText, NullIsAbsentAndBrokenUtf8IsReplaced) {

@@ -169,13 +169,19 @@ TEST_F(ModelTest, NamesTheFileAndTheMemberThatIsWrong) {
            {"op": "add", "path": "/meshes/0/animation", "value": "limb.mesh"}])",
        "meshes[0] has no \"skeleton\""},
       {R"([{"op": "replace", "path": "", "value": null}])", "the file is not an object"},
+      {R"([{"op": "replace", "path": "", "value": {"%s": [{"name": 5}]}}])", "aaa...[0].name is not a text"},
   };
   for (const auto& [patch, complaint] : cases) {
     ModelNode node(world.context);
     world.log.errors.clear();
-    EXPECT_FALSE(build(node, limbConfig().patch(json::parse(patch)))) << patch;
+    // The long name of a group of meshes, which an error line quotes only in part.
+    std::string text = patch;
+    if (const std::size_t name = text.find("%s"); name != text.npos)
+      text.replace(name, 2, std::string(100'000, 'a'));
+    EXPECT_FALSE(build(node, limbConfig().patch(json::parse(text)))) << patch;
     EXPECT_THAT(world.log.errors,
-                testing::ElementsAre(testing::AllOf(HasSubstr("model/config.json: "), HasSubstr(complaint))));
+                testing::ElementsAre(testing::AllOf(HasSubstr("model/config.json: "), HasSubstr(complaint),
+                                                    testing::SizeIs(testing::Lt(300)))));
     EXPECT_TRUE(node.nodes.empty());
   }
 
@@ -192,33 +198,67 @@ TEST_F(ModelTest, NamesWhatAFileHoldsThatIsNotRead) {
   modelling::writeGltf(limb(), path, modelling::GltfForm::Text);
   const json whole = json::parse(std::ifstream(path));
   const auto& primitive = "/meshes/0/primitives/0"_json_pointer;
-  const std::string positions = "/accessors/" + whole.at(primitive)["attributes"]["POSITION"].dump();
   const json draco = {{"KHR_draco_mesh_compression", {{"bufferView", 0}, {"attributes", {{"POSITION", 0}}}}}};
-  const std::pair<json, const char*> cases[] = {
-      {{{"op", "add"}, {"path", "/extensionsRequired"}, {"value", {"KHR_draco_mesh_compression"}}},
-       "(Draco)"},
-      {{{"op", "add"}, {"path", "/meshes/0/primitives/0/extensions"}, {"value", draco}},
+  const auto requiring = [](const json& names) {
+    return json{{"op", "add"}, {"path", "/extensionsRequired"}, {"value", names}};
+  };
+  const auto replace = [](const std::string& where, const json& value) {
+    return json{{"op", "replace"}, {"path", where}, {"value", value}};
+  };
+  const json compress = {{"op", "add"}, {"path", "/meshes/0/primitives/0/extensions"}, {"value", draco}};
+  // So that the primitive carries no uncompressed copy of its positions, or of its corners.
+  const auto drop = [&](const char* accessor) {
+    return json{
+        {"op", "remove"},
+        {"path", "/accessors/" + whole.at(primitive / json::json_pointer(accessor)).dump() + "/bufferView"}};
+  };
+  const std::pair<std::vector<json>, const char*> cases[] = {
+      {{requiring({"KHR_draco_mesh_compression"}), compress, drop("/indices"), drop("/attributes/POSITION")},
        "(Draco) meshes, which are not read"},
-      {{{"op", "add"}, {"path", "/meshes/0/primitives/0/mode"}, {"value", 0}},
-       "only points, which are not drawn"},
-      {{{"op", "add"}, {"path", "/meshes/0/primitives/0/mode"}, {"value", 1}},
-       "only lines, which are not drawn"},
-      {{{"op", "add"}, {"path", "/meshes/0/primitives/0/mode"}, {"value", 3}}, "only lines"},
-      {{{"op", "replace"}, {"path", "/animations/0/channels/0/target/path"}, {"value", "weights"}},
+      {{requiring({"KHR_draco_mesh_compression"})}, "(Draco) meshes, which are not read"},
+      {{compress, drop("/attributes/POSITION")}, "(Draco) meshes, which are not read"},
+      // Such a file's buffer may be only the size of the uncompressed data.
+      {{requiring({"EXT_meshopt_compression"}), replace("/buffers/0", {{"byteLength", 4}})},
+       "(meshopt) meshes, which are not read"},
+      {{requiring({"KHR_mesh_quantization", "KHR_technique_webgl"})},
+       "requires the extension KHR_technique_webgl, which is not read"},
+      {{replace("/asset/version", "1.0")}, "glTF 1.0, which is not read"},
+      {{replace("/asset/version", 1)}, "glTF 1.0, which is not read"},
+      {{replace("/meshes/0/primitives/0/mode", 0)}, "only points, which are not drawn"},
+      {{replace("/meshes/0/primitives/0/mode", 1)}, "only lines, which are not drawn"},
+      {{replace("/meshes/0/primitives/0/mode", 3)}, "only lines"},
+      {{replace("/animations/0/channels/0/target/path", "weights")},
        "its animation moves only morph weights, which are not played"},
   };
-  for (const auto& [change, complaint] : cases) {
-    json patch = {change};
-    // A compressed primitive that carries no uncompressed copy of its positions.
-    if (change["path"] == "/meshes/0/primitives/0/extensions")
-      patch.push_back({{"op", "remove"}, {"path", positions + "/bufferView"}});
-    world.root.write("model/limb.mesh", whole.patch(patch).dump());
+  const auto refusal = [&](const std::string& bytes) {
+    world.root.write("model/limb.mesh", bytes);
     world.log.errors.clear();
     ModelNode node(world.context);
-    EXPECT_FALSE(build(node, config)) << complaint;
-    EXPECT_THAT(world.log.errors,
-                testing::Contains(testing::AllOf(HasSubstr("model/limb.mesh: "), HasSubstr(complaint))));
+    EXPECT_FALSE(build(node, config));
+    return world.log.errors.empty() ? std::string() : world.log.errors.back();
+  };
+  for (const auto& [patch, complaint] : cases) {
+    EXPECT_THAT(refusal(whole.patch(json(patch)).dump()),
+                testing::AllOf(HasSubstr("model/limb.mesh: "), HasSubstr(complaint)))
+        << json(patch);
   }
+
+  modelling::writeGltf(limb(), path, modelling::GltfForm::Binary);
+  std::ifstream stream(path, std::ios::binary);
+  std::string binary((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  binary[4] = 1;  // The version of the container.
+  EXPECT_THAT(refusal(binary), HasSubstr("limb.mesh: glTF 1.0, which is not read"));
+
+  const std::string undecodable = "data:application/octet-stream;base64," + std::string(100'000, '!');
+  EXPECT_THAT(
+      refusal(whole.patch(json::array({replace("/buffers/0/uri", undecodable)})).dump()),
+      testing::AllOf(HasSubstr("limb.mesh: not a whole glTF file: "), testing::SizeIs(testing::Lt(300))));
+
+  // What they change is not read: the model's configuration gives the look.
+  const json look = {"KHR_mesh_quantization", "KHR_materials_pbrSpecularGlossiness", "KHR_texture_transform"};
+  world.root.write("model/limb.mesh", whole.patch(json::array({requiring(look)})).dump());
+  ModelNode node(world.context);
+  EXPECT_TRUE(build(node, config)) << errors();
 }
 
 TEST_F(ModelTest, AFailedMeshKeepsTheLaterOnesFromLoading) {

@@ -163,6 +163,8 @@ SavedMatch SaveStore::read() const {
   std::error_code ignored;
   if (!fs::exists(file_, ignored))
     throw std::runtime_error("there is no saved match to resume at " + file_.string());
+  if (fs::is_directory(file_, ignored))
+    throw std::runtime_error(fmt::format("the saved match {} is a folder, not a file", file_.string()));
   try {
     const std::optional<std::string> text = readText(file_);
     require(text && fs::is_regular_file(file_), "it cannot be read");

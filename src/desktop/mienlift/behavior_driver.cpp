@@ -11,6 +11,7 @@
 #include "behavior/runtime/behavior_tree.h"
 #include "desktop/mienlift/behavior_target.h"
 #include "desktop/mienlift/relative_path.h"
+#include "engine/core/json_field.h"
 #include "framework/nodes/light_node.h"
 
 namespace kelsa::desktop {
@@ -57,9 +58,9 @@ void BehaviorDriver::load(const std::string& path, const dorviknode::CameraNode&
   particles_.Initialize();
   auto script = std::make_unique<Script>(
       runtime_, TargetSetting{context_, particles_, folderOf(path), camera.GetSequence()});
+  const std::optional<std::string> description = engine::readJsonFile(context_.core.files, path);
+  if (!description) throw std::runtime_error(path + ": the file cannot be read");
   try {
-    const std::optional<std::string> description = context_.core.files.ReadFile(path);
-    if (!description) throw std::runtime_error("the file cannot be read");
     script->tree.load(*description, names_, &script->target, path);
     script->blackboard.set(keys::maincamera, &camera);
     script->tree.init(&script->target, &script->blackboard);

@@ -1,11 +1,13 @@
 #include "engine/core/json_field.h"
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/file_system.h"
 #include "engine/core/json_text.h"
 #include "engine/core/resource_error.h"
@@ -40,8 +42,20 @@ nlohmann::json JsonField::parse(std::string_view text, std::string_view file) {
   }
 }
 
+std::optional<std::string> readJsonFile(const FileSystem& files, std::string_view file) {
+  const auto place = files.PathAssembly(file);
+  if (!place) return std::nullopt;
+  std::error_code error;
+  if (const std::uintmax_t size = std::filesystem::file_size(*place, error);
+      !error && size > kLargestJsonFile) {
+    throw ResourceError(fmt::format("{}: {} bytes, more than the {} MiB that a JSON file may have", file,
+                                    size, kLargestJsonFile >> 20U));
+  }
+  return files.ReadFile(place->string());  // Assembled already, so an error in it is not logged twice.
+}
+
 nlohmann::json JsonField::load(const FileSystem& files, std::string_view file) {
-  const auto text = files.ReadFile(file);
+  const auto text = readJsonFile(files, file);
   if (!text) throw ResourceError(fmt::format("{}: cannot read the file", file));
   return parse(*text, file);
 }
@@ -180,7 +194,7 @@ Vec4 JsonField::components(std::string_view letters) const {
 
 JsonField JsonField::child(const nlohmann::json& value, std::string_view step) const {
   JsonField field(value, file_);
-  field.place_ = place_ + std::string(step);
+  field.place_ = place_ + excerpt(step);  // A key may be as long as the file.
   return field;
 }
 

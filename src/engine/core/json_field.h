@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,13 +15,21 @@ namespace kelsa::engine {
 
 class FileSystem;
 
+/// No JSON file of ours comes near it, and decoding one costs many times its length, so a larger one is
+/// refused unread. Files of other formats (glTF, whose buffers may be large) are not held to it.
+inline constexpr std::uintmax_t kLargestJsonFile = std::uintmax_t{64} << 20;
+
+/// The text of a JSON file of ours; nothing when it cannot be read. Throws a ResourceError for one larger
+/// than kLargestJsonFile, without reading it.
+[[nodiscard]] std::optional<std::string> readJsonFile(const FileSystem& files, std::string_view file);
+
 /// A place in a JSON file. Reading what is missing or of another kind throws a ResourceError that names the
 /// file and the place. The document and the file's name outlive their fields.
 class JsonField {
  public:
   /// Throws a ResourceError for a text that is not JSON.
   [[nodiscard]] static nlohmann::json parse(std::string_view text, std::string_view file);
-  /// The same for a resource file, which may also be missing.
+  /// The same for a resource file of ours, which may also be missing or too large (readJsonFile).
   [[nodiscard]] static nlohmann::json load(const FileSystem& files, std::string_view file);
 
   /// A text that came from no file needs no name.

@@ -1,5 +1,7 @@
 #include "engine/gfx/slot.h"
 
+#include <algorithm>
+
 namespace kelsa::engine {
 namespace {
 
@@ -35,6 +37,11 @@ std::optional<Slot> SlotTable::GetParameterSlot(std::string_view name) const {
 std::optional<SlotKind> SlotTable::kindOf(std::string_view name) const {
   const auto found = entries_.find(name);
   return found == entries_.end() ? std::nullopt : std::optional(found->second.kind);
+}
+
+std::string SlotTable::nameOf(Slot slot) const {
+  const auto found = std::ranges::find(entries_, slot, [](const auto& entry) { return entry.second.slot; });
+  return found == entries_.end() ? "?" : found->first;
 }
 
 }  // namespace kelsa::engine

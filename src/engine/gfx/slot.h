@@ -45,6 +45,9 @@ class SlotTable {
 
   [[nodiscard]] std::optional<SlotKind> kindOf(std::string_view name) const;
 
+  /// For messages; it looks through all the names.
+  [[nodiscard]] std::string nameOf(Slot slot) const;
+
  private:
   struct Entry {
     Slot slot;

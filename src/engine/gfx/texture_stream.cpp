@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 #include <fmt/core.h>
 #include <stb_image.h>
@@ -23,6 +24,27 @@ std::size_t byteCount(IVec2 size, PixelFormat format) {
 
 void append(void* text, void* bytes, int count) {
   static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), count);
+}
+
+/// The size that an image's header gives. The library refuses to measure a PNG of more than 2^30 bytes of
+/// pixels, so the header of a PNG is read here.
+std::optional<IVec2> declaredSize(std::string_view file) {
+  constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  if (file.size() >= 24 && file.starts_with(kPngStart)) {
+    const auto number = [&](std::size_t at) {
+      const auto byte = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(file[at + i]));
+      };
+      return std::min<std::uint32_t>(byte(0) << 24U | byte(1) << 16U | byte(2) << 8U | byte(3), INT_MAX);
+    };
+    return IVec2(number(16), number(20));
+  }
+  IVec2 size{};
+  int channels = 0;
+  const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
+  const int length = static_cast<int>(std::min<std::size_t>(file.size(), INT_MAX));
+  if (!stbi_info_from_memory(bytes, length, &size.x, &size.y, &channels)) return std::nullopt;
+  return size;
 }
 
 }  // namespace
@@ -53,13 +75,12 @@ TextureStream readImage(const FileSystem& files, std::string_view path) {
   const auto* bytes = reinterpret_cast<const stbi_uc*>(file->data());
   const int length = static_cast<int>(std::min<std::size_t>(file->size(), INT_MAX));
 
+  if (const auto size = declaredSize(*file); size && std::max(size->x, size->y) > kMaxTextureSide) {
+    throw ResourceError(
+        fmt::format("{}: {} x {} pixels, but a side may have {}", path, size->x, size->y, kMaxTextureSide));
+  }
   IVec2 size{};
   int channels = 0;
-  if (stbi_info_from_memory(bytes, length, &size.x, &size.y, &channels) &&
-      std::max(size.x, size.y) > kMaxTextureSide) {
-    throw ResourceError(
-        fmt::format("{}: {} x {} pixels, but a side may have {}", path, size.x, size.y, kMaxTextureSide));
-  }
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
       stbi_load_from_memory(bytes, length, &size.x, &size.y, &channels, 4), stbi_image_free);
   if (!pixels || size.x <= 0 || size.y <= 0)

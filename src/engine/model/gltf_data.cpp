@@ -4,6 +4,9 @@
 #include <cstring>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/excerpt.h"
 #include "engine/core/file_system.h"
 #include "engine/core/json_text.h"
 #include "engine/core/math.h"
@@ -97,12 +100,73 @@ void requireShallow(std::string_view json) {
   require(nestsWithin(json, kMaxNesting), "its JSON is nested too deeply");
 }
 
+constexpr char kVersionOne[] = "glTF 1.0, which is not read";
+
+/// What the reader does with an extension that a file requires: nothing for one that changes only what is
+/// not read (materials, textures and lights, which the model's configuration gives), else a refusal.
+struct RequiredExtension {
+  std::string_view name;  ///< Or the start of the names.
+  std::string_view refusal;
+};
+
+constexpr RequiredExtension kKnownExtensions[] = {
+    {"KHR_mesh_quantization", ""},
+    {"KHR_materials_", ""},
+    {"KHR_texture_", ""},
+    {"EXT_texture_", ""},
+    {"KHR_lights_punctual", ""},
+    {kDraco, kNoDraco},
+    {"EXT_meshopt_compression", "holds compressed (meshopt) meshes, which are not read"},
+    {"KHR_meshopt_compression", "holds compressed (meshopt) meshes, which are not read"},
+};
+
+void requireKnown(std::string_view extension) {
+  const auto* known = std::ranges::find_if(
+      kKnownExtensions, [&](const RequiredExtension& entry) { return extension.starts_with(entry.name); });
+  if (known == std::end(kKnownExtensions)) {
+    throw ResourceError(fmt::format("requires the extension {}, which is not read", excerpt(extension)));
+  }
+  require(known->refusal.empty(), known->refusal);
+}
+
+bool isVersionOne(const nlohmann::json& version) {
+  if (version.is_number()) return version == 1;
+  return version.is_string() && (version == "1" || version.get_ref<const std::string&>().starts_with("1."));
+}
+
+// The library would misread both: a file of glTF 1.0 as one without triangles, and one whose meshes are
+// compressed as broken.
+void requireReadable(const std::string& file) {
+  if (file.starts_with("glTF") && file.size() >= 8) {
+    std::uint32_t version = 0;
+    std::memcpy(&version, &file[4], sizeof version);
+    require(version != 1, kVersionOne);
+  }
+  // Only these two members are kept, so a large buffer inside the text costs no memory here.
+  const auto head = [](int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+    return depth != 1 || event != nlohmann::json::parse_event_t::key || parsed == "asset" ||
+           parsed == "extensionsRequired";
+  };
+  const auto json = nlohmann::json::parse(jsonOf(file), head, false);
+  if (!json.is_object()) return;  // The library says what is wrong with it.
+  if (const auto asset = json.find("asset"); asset != json.end() && asset->is_object()) {
+    if (const auto version = asset->find("version"); version != asset->end())
+      require(!isVersionOne(*version), kVersionOne);
+  }
+  if (const auto required = json.find("extensionsRequired"); required != json.end() && required->is_array()) {
+    for (const auto& name : *required) {
+      if (name.is_string()) requireKnown(name.get_ref<const std::string&>());
+    }
+  }
+}
+
 }  // namespace
 
 Gltf parse(const FileSystem& files, const std::string& path) {
   auto bytes = files.ReadFile(path);
   require(bytes && bytes->size() <= std::numeric_limits<unsigned>::max(), "cannot read the file");
   requireShallow(jsonOf(*bytes));
+  requireReadable(*bytes);
   const auto size = static_cast<unsigned>(bytes->size());
   bytes->append(8, '\0');  // The library's check of the binary chunk forgets the chunk's own header.
 
@@ -119,7 +183,7 @@ Gltf parse(const FileSystem& files, const std::string& path) {
           ? loader.LoadBinaryFromMemory(&gltf, &error, &warning,
                                         reinterpret_cast<const unsigned char*>(bytes->data()), size, folder)
           : loader.LoadASCIIFromString(&gltf, &error, &warning, bytes->data(), size, folder);
-  require(parsed, "not a whole glTF file: " + error.substr(0, error.find('\n')));
+  require(parsed, "not a whole glTF file: " + excerpt(error));
   return gltf;
 }
 

@@ -17,6 +17,9 @@ namespace kelsa::engine::gltf_data {
 
 using Gltf = tinygltf::Model;
 
+inline constexpr char kDraco[] = "KHR_draco_mesh_compression";
+inline constexpr char kNoDraco[] = "holds compressed (Draco) meshes, which are not read";
+
 /// Also the last whole number up to which a float is exact.
 inline constexpr std::size_t kMaxElements = 1 << 24;
 
@@ -32,6 +35,8 @@ const T& item(const std::vector<T>& list, int index, std::string_view what) {
   return list[index];
 }
 
+/// Refuses, before the library reads it, a file of glTF 1.0 or one that requires an extension that is not
+/// read, naming the extension.
 [[nodiscard]] Gltf parse(const FileSystem& files, const std::string& path);
 
 /// T is float, Vec2, Vec3, Vec4 or Mat4. All numbers are finite.

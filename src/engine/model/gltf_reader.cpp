@@ -12,9 +12,6 @@ namespace {
 
 using namespace gltf_data;
 
-constexpr char kDraco[] = "KHR_draco_mesh_compression";
-constexpr char kNoDraco[] = "holds compressed (Draco) meshes, which are not read";
-
 JointPose poseOf(const tinygltf::Node& node) {
   const auto vector = [](const std::vector<double>& numbers) {
     return Vec3(numbers[0], numbers[1], numbers[2]);
@@ -61,7 +58,6 @@ class Reader {
   explicit Reader(const Gltf& gltf) : gltf_(gltf), joint_of_(gltf.nodes.size(), -1) {}
 
   ModelFile run() && {
-    require(std::ranges::find(gltf_.extensionsRequired, kDraco) == gltf_.extensionsRequired.end(), kNoDraco);
     readJoints();
     rest_ = restMatrices(file_.joints);
     for (const int node : nodesOfScene()) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <string>
 
 #include "engine/scene/engine.h"
 
@@ -26,16 +25,19 @@ std::vector<InstanceBuffer::Field> layoutOf(const ParticleEmitter& emitter, Slot
   return layout;
 }
 
-/// The number, from 1, of the first pass that needs an attribute which neither the mesh nor the emitter has.
-std::optional<std::size_t> misfittingPass(const RenderComponent& render,
-                                          const std::vector<InstanceBuffer::Field>& layout) {
+/// The first pass that reads an attribute which neither the mesh nor the emitter has.
+std::optional<PassMisfit> misfittingPass(const RenderComponent& render,
+                                         const std::vector<InstanceBuffer::Field>& layout,
+                                         const SlotTable& slots) {
   const auto isSupplied = [&](const Program::Attribute& attribute) {
     return render.mesh()->vertices().find(attribute.slot) ||
            std::ranges::count(layout, attribute.slot, &InstanceBuffer::Field::slot) > 0;
   };
-  for (std::size_t number = 1; const MaterialEntity& pass : render.passes()) {
+  for (std::size_t number = 0; const MaterialEntity& pass : render.passes()) {
     for (const Technique& technique : pass.material->techniques) {
-      if (!std::ranges::all_of(technique.program->attributes(), isSupplied)) return number;
+      const auto attributes = technique.program->attributes();
+      if (const auto missing = std::ranges::find_if_not(attributes, isSupplied); missing != attributes.end())
+        return PassMisfit{number, slots.nameOf(missing->slot), pass.metadata};
     }
     ++number;
   }
@@ -66,12 +68,12 @@ void ParticleComponent::setEmitter(std::shared_ptr<ParticleEmitter> emitter) {
 }
 
 bool ParticleComponent::CreateResource() {
+  misfit_.reset();
   render_.PushMetadata(quadMesh());
   if (!render_.CreateResource()) return false;
   auto layout = layoutOf(*emitter_, graphics_.materials);
-  if (const auto pass = misfittingPass(render_, layout)) {
-    graphics_.log.ERROR("particle pass " + std::to_string(*pass) +
-                        " has a vertex shader part that does not fit its type of emitter");
+  misfit_ = misfittingPass(render_, layout, graphics_.materials);
+  if (misfit_) {
     render_.editPasses().clear();
     return false;
   }

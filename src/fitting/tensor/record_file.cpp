@@ -91,8 +91,9 @@ json readJson(const fs::path& file) {
   const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
   try {
     return engine::decodeJson(text, kMaxDepth);
-  } catch (const json::out_of_range&) {
-    throw Error(fmt::format("{}: nested too deeply", file.string()));
+  } catch (const json::out_of_range& cause) {
+    if (cause.id == engine::kTooDeep) throw Error(fmt::format("{}: nested too deeply", file.string()));
+    throw Error(fmt::format("{}: holds a number out of range: {}", file.string(), cause.what()));
   } catch (const json::exception& cause) {
     throw Error(fmt::format("{}: truncated or damaged: {}", file.string(), cause.what()));
   }

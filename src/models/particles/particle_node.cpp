@@ -93,15 +93,28 @@ TexturePtr ParticleNode::loadTexture(const std::string& path) const {
   return context_.engine.graphics.loadTexture({path, {.filter = TextureFilter::TF_LINEAR_MIPMAP_LINEAR}});
 }
 
-bool ParticleNode::SetUp() {
-  if (!hasEmitter(__func__)) return false;
+bool ParticleNode::setUp(std::string_view file) {
+  if (!hasEmitter("SetUp")) return false;
   render->EraseRenderProperty(RenderProperty::RP_SHOW);
   const bool created = particles_.CreateResource();
+  if (const auto& misfit = particles_.misfit()) context_.log.ERROR(misfitLine(*misfit, file));
   for (const auto& [slot, value] : parameters) RenderNode::SetParameter(slot, value);
   SetGlobalOffset(globaloffset);
   SetGlobalScale(globalscale);
   render->SetRenderProperty(RenderProperty::RP_SHOW);
   return created;
+}
+
+// Counted as the lines about the description count, or as the editor added the passes.
+std::string ParticleNode::misfitLine(const PassMisfit& misfit, std::string_view file) const {
+  const std::string pass = file.empty() ? fmt::format("particle pass {}", misfit.pass + 1)
+                                        : fmt::format("{}: Data.Pass[{}]", file, misfit.pass);
+  const auto* text = std::get_if<StringBufferMetadata>(&misfit.material);
+  const auto part =
+      text ? vertexPartReading(context_.core.files, text->text, misfit.attribute) : std::nullopt;
+  return fmt::format("{}: {} reads {}, which a {} emitter does not supply", pass,
+                     part ? "the vertex shader part " + *part : "a vertex shader part", misfit.attribute,
+                     emittertype == EmitterType::GPU ? "GPU" : "CPU");
 }
 
 void ParticleNode::SetParameter(Slot slot, std::optional<Parameter> value) {

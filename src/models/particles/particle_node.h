@@ -57,8 +57,8 @@ class ParticleNode : public RenderNode, public ModifierOperations {
   void PushTextureMetadata(int slot, const std::string& imagepath);
 
   /// The resource step. It shows the emitter whatever `isshow` says, and leaves that as it is. False, with an
-  /// error line, when something does not load.
-  bool SetUp();
+  /// error line, when something does not load or a pass does not fit the type of emitter.
+  bool SetUp() { return setUp({}); }
 
   /// Only queues the value: every later resource step sets all queued values, in order.
   void SetParameter(engine::Slot slot, std::optional<engine::Parameter> value) override;
@@ -94,7 +94,10 @@ class ParticleNode : public RenderNode, public ModifierOperations {
 
   void dropEmitter();
   [[nodiscard]] engine::TexturePtr loadTexture(const std::string& path) const;
-  [[nodiscard]] bool build(const Description& description);
+  [[nodiscard]] bool build(const Description& description, std::string_view file);
+  /// A pass that does not fit is named as one of `file`'s, unless that is empty.
+  bool setUp(std::string_view file);
+  [[nodiscard]] std::string misfitLine(const engine::PassMisfit& misfit, std::string_view file) const;
   [[nodiscard]] bool addAffector(const Description::Affector& affector);
   engine::ValueAffector& addValueAffector(const engine::ValueAffector& affector);
   [[nodiscard]] bool addMeshAffector(const Description::Mesh& mesh);

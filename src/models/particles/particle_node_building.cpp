@@ -22,16 +22,16 @@ std::optional<Range<float>> rangeOf(std::optional<float> min, std::optional<floa
 
 bool ParticleNode::CreateResource(const std::string& config) {
   try {
-    if (build(readDescription(context_.kelsajson, config))) return true;
+    if (build(readDescription(context_.kelsajson, config), config)) return true;
+    if (!particles_.misfit()) context_.log.ERROR(config + ": a mesh, texture or pass does not load");
     dropEmitter();
-    context_.log.ERROR(config + ": a mesh, texture or pass does not load");
   } catch (const ResourceError& error) {
     context_.log.ERROR(error.what());
   }
   return false;
 }
 
-bool ParticleNode::build(const Description& description) {
+bool ParticleNode::build(const Description& description, std::string_view file) {
   CreateEmitter(description.type);
   SetSpwanAndLifeType(description.spawn_type, description.life_type);
   Vec2& size = emitter->particle_size;
@@ -44,7 +44,7 @@ bool ParticleNode::build(const Description& description) {
   if (particlemodifier) *particlemodifier = description.modifier;
   return std::ranges::all_of(description.affectors,
                              [&](const auto& record) { return addAffector(record); }) &&
-         addPasses(description) && SetUp();
+         addPasses(description) && setUp(file);
 }
 
 bool ParticleNode::addAffector(const Description::Affector& affector) {

@@ -1,6 +1,12 @@
 #include "models/particles/pass_material.h"
 
+#include <algorithm>
+#include <set>
+
 #include <fmt/core.h>
+
+#include "engine/core/resource_error.h"
+#include "engine/gfx/material_source.h"
 
 namespace kelsa::dorviknode::particlenode {
 namespace {
@@ -35,6 +41,15 @@ std::string partLines(const std::vector<std::string>& parts) {
   return lines;
 }
 
+bool reads(const engine::MaterialSource& source, const std::string& part, std::string_view attribute,
+           std::set<std::string>& seen) {
+  const auto found = source.parts.find(part);
+  if (found == source.parts.end() || !seen.insert(part).second) return false;
+  if (found->second.glsl.find(attribute) != std::string::npos) return true;
+  return std::ranges::any_of(found->second.uses,
+                             [&](const std::string& used) { return reads(source, used, attribute, seen); });
+}
+
 }  // namespace
 
 std::string passMaterial(const std::vector<std::string>& vertex_parts,
@@ -46,6 +61,19 @@ std::string passMaterial(const std::vector<std::string>& vertex_parts,
   }
   return text + fmt::format(kDefinition, alpha_mode.value_or(kDefaultAlphaMode), partLines(vertex_parts),
                             partLines(fragment_parts));
+}
+
+std::optional<std::string> vertexPartReading(const engine::FileSystem& files, std::string_view text,
+                                             std::string_view attribute) {
+  try {
+    const engine::MaterialSource source = engine::parseMaterial(files, "particle pass", text);
+    for (const std::string& part : source.definitions.front().vertex_parts) {
+      std::set<std::string> seen;
+      if (reads(source, part, attribute, seen)) return part;
+    }
+  } catch (const engine::ResourceError&) {
+  }
+  return std::nullopt;
 }
 
 }  // namespace kelsa::dorviknode::particlenode

@@ -67,8 +67,8 @@ TEST_F(TreeEffects, ARefusalShowsEveryErrorLineAndNamesTheTreeAndTheNode) {
        {"rain.json not exist", "rain.json: there is no particle description",
         node("sp", "ParticleScope") + ": the particle file"}},
       {person("sp") + particles + R"(gpu.json", "position": "0,0,0"}})",
-       {"error: particle pass 1 has a vertex shader part that does not fit",
-        "gpu.json: a mesh, texture or pass", node("sp", "ParticleScope") + ": the particle file"}},
+       {"gpu.json: Data.Pass[0]: the vertex shader part EmitterVertexCPU reads ATTRIBUTE_PARTICLE_",
+        node("sp", "ParticleScope") + ": the particle file"}},
   };
   for (const auto& [nodes, lines] : cases) {
     const std::string shown = play(nodes);

@@ -1,5 +1,6 @@
 #include "behavior/nodes/target_scope.h"
 #include "desktop/mienlift/behavior_driver.h"
+#include "engine/core/json_field.h"
 #include "tests/behavior/nodes/effect_fixture.h"
 #include "tests/support/pixels.h"
 
@@ -163,6 +164,8 @@ TEST_F(Driver, ALoadErrorNamesTheFileAndWhatIsWrong) {
         testing::ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr(tree_file), HasSubstr(text))));
   };
   fails("root:none.json", "cannot be read");
+  std::filesystem::resize_file(world.root.write("large.json", "{"), engine::kLargestJsonFile + 1);
+  fails("root:large.json", "more than the 64 MiB that a JSON file may have");
   writeTree("Juggle", json::object());
   fails("root:tree.json", "Invalid node name : Juggle.");
   writeTree("ModelScope", {{"modelfile", "hat"}, {"position", "0,0,0"}});

@@ -174,6 +174,14 @@ TEST_F(Gfx, AnImageIsLoadedOnceAndReleasedWhenNothingHoldsIt) {
   world.root.write("bad.png", "\x89PNG and no more");
   EXPECT_EQ(graphics.loadTexture({"root:bad.png"}), nullptr);
   EXPECT_THAT(world.log.errors, ElementsAre(HasSubstr("root:bad.png")));
+
+  // Its header declares 30000 x 30000.
+  std::string huge = encodePng(solidImage({1, 1}, kRed));
+  huge.replace(16, 8, std::string("\0\0\x75\x30\0\0\x75\x30", 8));
+  world.root.write("huge.png", huge);
+  EXPECT_EQ(graphics.loadTexture({"root:huge.png"}), nullptr);
+  EXPECT_THAT(world.log.errors.back(),
+              HasSubstr("root:huge.png: 30000 x 30000 pixels, but a side may have 8192"));
 }
 
 TEST_F(Gfx, AStreamTextureTakesNewPixelsAndMayBeDroppedByAWorker) {

@@ -3,6 +3,7 @@
 
 #include "assets/generators/models/kit/model_writer.h"
 #include "assets/generators/models/kit/shapes.h"
+#include "engine/core/json_field.h"
 #include "framework/nodes/camera_node.h"
 #include "models/model_node.h"
 #include "models/particles/particle_node.h"
@@ -15,8 +16,11 @@ namespace {
 using namespace engine;
 using dorviknode::particlenode::EmitterType;
 using dorviknode::particlenode::ParticleNode;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 using Parts = std::vector<std::string>;
 
 // The screen has 64 x 64 pixels, and one unit is one pixel from its centre.
@@ -284,6 +288,14 @@ TEST_F(Particles, AFailedDescriptionIsReportedAndLeavesNothingHalfBuilt) {
   EXPECT_THAT(world.log.errors.back(), HasSubstr("root:none.json"));
   EXPECT_EQ(extentOf(after(1)), kAtRest);
 
+  world.log.errors.clear();
+  std::filesystem::resize_file(world.root.write("large.json", "["), kLargestJsonFile + 1);
+  EXPECT_FALSE(node.CreateResource("root:large.json"));
+  EXPECT_THAT(world.log.errors,
+              ElementsAre("root:large.json: 67108865 bytes, more than the 64 MiB that a JSON "
+                          "file may have"));
+  EXPECT_EQ(extentOf(after(1)), kAtRest);
+
   for (const char* data :
        {R"("Affector": [{"Affect": 27, "Mesh": "nowhere"}])",
         R"("Pass": [{"VertexShaderParts": ["nowhere"], "FragmentShaderParts": ["nowhere"]}])",
@@ -310,8 +322,35 @@ TEST_F(Particles, APassBelongsToOneTypeOfEmitterAndGoesWithIt) {
 
   addCpuPass();
   EXPECT_FALSE(node.SetUp());
-  EXPECT_THAT(world.log.errors, ElementsAre(HasSubstr("does not fit its type of emitter")));
+  EXPECT_THAT(world.log.errors, ElementsAre(AllOf(StartsWith("particle pass 1: the vertex shader part "
+                                                             "EmitterVertexCPU reads ATTRIBUTE_PARTICLE_"),
+                                                  EndsWith(", which a GPU emitter does not supply"))));
   EXPECT_EQ(extentOf(after(1)), Extent{});
+}
+
+TEST_F(Particles, APassThatDoesNotFitItsEmitterIsNamedInOneLine) {
+  const std::string fits = R"({"VertexShaderParts": ["EmitterAge", "BillboardTransform", "EmitterOutput"],
+                               "FragmentShaderParts": ["FragmentOutput"]})";
+  const std::pair<std::string, std::string> cases[] = {
+      {"GPU",
+       R"({"VertexShaderParts": ["BillboardTransform", "EmitterVertexCPU", "EmitterUV", "EmitterOutput"],
+                  "FragmentShaderParts": ["SampleDiffuse", "EmitterFragmentCPU", "FragmentOutput"]})"},
+      {"CPU", R"({"VertexShaderParts": ["EmitterAge", "EmitterSpeed", "EmitterSize", "BillboardTransform",
+                                        "EmitterUV", "EmitterOutput"],
+                  "FragmentShaderParts": ["SampleDiffuse", "EmitterTint", "FragmentOutput"]})"},
+  };
+  for (const auto& [type, pass] : cases) {
+    world.log.errors.clear();
+    EXPECT_FALSE(load(fmt::format(R"({{"Type": "{}", "Data": {{"Pass": [{}, {}]}}}})", type, fits, pass)));
+    const std::string part = type == "GPU" ? "EmitterVertexCPU" : "EmitterSpeed";
+    EXPECT_THAT(
+        world.log.errors,
+        ElementsAre(AllOf(StartsWith(fmt::format("{}.json: Data.Pass[1]: the vertex shader part {} reads "
+                                                 "ATTRIBUTE_PARTICLE_",
+                                                 (world.root.path() / std::to_string(files)).string(), part)),
+                          EndsWith(fmt::format(", which a {} emitter does not supply", type)))));
+    EXPECT_EQ(node.emitter, nullptr);
+  }
 }
 
 TEST_F(Particles, SetUpShowsAHiddenEmitterAgain) {

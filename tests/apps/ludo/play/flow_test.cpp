@@ -217,6 +217,11 @@ TEST_F(SaveStoreTest, ADamagedSaveIsNamedAndKept) {
                     testing::AllOf(HasSubstr(store.file().string() + " is damaged"), HasSubstr(reason))));
     EXPECT_EQ(content(), text);
   }
+
+  std::filesystem::remove(store.file());
+  std::filesystem::create_directory(store.file());
+  EXPECT_THAT([&] { (void)store.read(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(
+                                               store.file().string() + " is a folder, not a file")));
 }
 
 TEST_F(SaveStoreTest, AMatchGoesOnAfterAComputersWinButNotAfterThePersons) {
