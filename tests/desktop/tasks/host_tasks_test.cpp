@@ -21,7 +21,9 @@ Rect inkOf(const Label& label) {
 }
 
 TEST(Label, AlignsAlsoRightToLeftTextAndEndsAtItsWidth) {
-  for (const char* text : {"Ana", "ليلى"}) {
+  // Short, and cut to fit.
+  for (const char* text : {"Ana", "ليلى", "Maximilian-Alexander von Hohenberg", "WWWWWWWWWWWWWWWWWWWWW",
+                           "عبد الرحمن بن محمد بن عبد الله بن عبد المطلب الهاشمي القرشي"}) {
     EXPECT_LT(inkOf({text, "", 20, 200, Alignment::Left}).min.x, 4) << text;
     EXPECT_GT(inkOf({text, "", 20, 200, Alignment::Right}).max.x, 196) << text;
     const Rect centred = inkOf({text, "", 20, 200, Alignment::Center});
