@@ -72,12 +72,12 @@ Layout layOut(const Label& label) {
 
 // Pango widens a cut line's ellipsis to the whole width, so its alignment moves nothing. The ink's room is
 // shared out as the alignment asks instead; a line that is not cut is left where Pango put it.
-double cutLineShift(PangoLayout* layout, const Label& label) {
+int cutLineShift(PangoLayout* layout, const Label& label) {
   if (!pango_layout_is_ellipsized(layout)) return 0;
   PangoRectangle ink;
   pango_layout_get_pixel_extents(layout, &ink, nullptr);
-  const double room_left = ink.x;
-  const double room_right = label.width - (ink.x + ink.width);
+  const int room_left = ink.x;
+  const int room_right = label.width - (ink.x + ink.width);
   if (label.alignment == Alignment::Center) return (room_right - room_left) / 2;
   return label.alignment == Alignment::Right ? room_right - room_left : 0;
 }
