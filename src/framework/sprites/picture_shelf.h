@@ -39,8 +39,8 @@ class PictureShelf {
 
  private:
   std::map<std::string, int, std::less<>> held_;  ///< By "folder/file", how many nodes hold it.
-  std::map<std::string, std::vector<Ready>, std::less<>>
-      waiting_;  ///< By "folder/file", while its task runs.
+  /// By "folder/file", those who wait for its task.
+  std::map<std::string, std::vector<Ready>, std::less<>> waiting_;
 };
 
 }  // namespace kelsa
