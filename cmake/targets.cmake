@@ -1,3 +1,4 @@
+include(GNUInstallDirs)
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -15,12 +16,19 @@ macro(kelsa_collect_sources)
   endif()
 endmacro()
 
+# kelsa_headers(NAME PUBLIC|INTERFACE): headers are included by their path below src/, here and when installed.
+function(kelsa_headers name scope)
+  target_include_directories(${name} ${scope} $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
+                             $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/kelsa>)
+  target_compile_features(${name} ${scope} cxx_std_20)
+endfunction()
+
 # kelsa_library(NAME [SOURCES ...] [FOLDERS ...] [PUBLIC libraries...] [PRIVATE libraries...])
 function(kelsa_library name)
   cmake_parse_arguments(arg "" "" "SOURCES;FOLDERS;PUBLIC;PRIVATE" ${ARGN})
   kelsa_collect_sources()
   add_library(${name} STATIC ${arg_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  kelsa_headers(${name} PUBLIC)
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 

@@ -1,5 +1,7 @@
 #include "framework/kelsamain.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/guarded.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/transform_component.h"
@@ -54,6 +56,13 @@ void kelsamain::OnResizeView(int /*x*/, int /*y*/, int width, int height) {
   Log& log = context_.log;
   log.debug_log("OnResizeView w:%d h:%d", width, height);
   if (width <= 0 || height <= 0) return;
+  if (const IVec2 drawn = context_.engine.GetResolution(); drawn != IVec2(width, height)) {
+    // The engine draws and converts touches at its own size, which only the host sets.
+    log.WARNING(
+        fmt::format("OnResizeView: the scene is laid out for {} x {}, but the engine draws {} x {}; "
+                    "set the engine's resolution first",
+                    width, height, drawn.x, drawn.y));
+  }
   context_.basedefine.updateWindowSize(width, height);
   log.debug_log("OnResizeView update global scale to:%s", numberText(context_.basedefine.globalscale));
   render_controller_->OnWindowCreated();

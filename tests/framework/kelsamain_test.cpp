@@ -88,6 +88,15 @@ TEST_F(KelsaMain, EveryPositiveResizeRescalesAndTellsTheHost) {
   EXPECT_EQ(world.context.basedefine.vec3(100, 0, 0), Vec3(144, 0, 0));
 }
 
+TEST_F(KelsaMain, ASizeThatTheEngineDoesNotDrawIsLaidOutAndWarnedOf) {
+  entry.OnResizeView(0, 0, 540, 1200);
+  EXPECT_THAT(world.log.warnings, ElementsAre(testing::HasSubstr("laid out for 540 x 1200, but the engine "
+                                                                 "draws 600 x 800")));
+  world.resize({540, 1200});
+  EXPECT_THAT(events, ElementsAre("window 540, surfaces 1", "window 540, surfaces 2"));
+  EXPECT_EQ(world.log.warnings.size(), 1U);
+}
+
 TEST_F(KelsaMain, ReportsTheRateOnceMoreThanThreeSecondsHaveGathered) {
   world.runFrames(12, 0.25);
   EXPECT_TRUE(world.host.messages.empty());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "camera/detect/faceinfo.h"
@@ -24,6 +25,8 @@ class PostureEstimator {
   virtual void Update(const Faces& faces, const dorviknode::CameraNode& camera) = 0;
   /// One for each face of the last Update, in their order.
   [[nodiscard]] virtual const std::vector<HeadPosture>& GetPostures() const = 0;
+  /// What an Update costs for each face, in node visits of a tick's budget: about 30 us on the desktop.
+  [[nodiscard]] virtual std::int64_t visitsPerFace() const { return 1000; }
 };
 
 }  // namespace kelsa

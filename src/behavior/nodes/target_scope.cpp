@@ -34,7 +34,6 @@ TargetScope::TargetScope(const arbor::NodeArgs& args, basedetect& videodecet, Po
 }
 
 void TargetScope::init(arbor::Tick& tick) {
-  (void)takeCut(tick);
   BehaviorTargetBase* driver = driverOf(tick);
   for (Person& person : targets_) {
     PersonTargetBase* target = driver ? &driver->CreateTarget(person.index) : nullptr;
@@ -45,7 +44,6 @@ void TargetScope::init(arbor::Tick& tick) {
 }
 
 void TargetScope::reset(arbor::Tick& tick) {
-  (void)takeCut(tick);
   for (Person& person : targets_) {
     const arbor::ScopedKey scope(tick.blackboard, keys::targetscope, targetOf(tick, person.index));
     tick.nodestage = &person.nodestage;
@@ -54,22 +52,32 @@ void TargetScope::reset(arbor::Tick& tick) {
 }
 
 arbor::Status TargetScope::decorate(arbor::Tick& tick) {
-  arbor::Blackboard& nodestage = *tick.nodestage;
-  const std::optional<arbor::Cut> cut = takeCut(tick);
+  const std::optional<arbor::Cut> cut = tick.takeCut(*this);
   const dorviknode::CameraNode* camera = tick.blackboard.get(keys::maincamera);
   const Faces* faces = videodecet_.GetFaces();
-  if (!faces || !camera) return arbor::ERROR;
-  if (!tick.spend(kVisitsPerFace * static_cast<std::int64_t>(faces->size()))) {
-    if (cut) keepCut(tick, nodestage, *cut);
+  if (!faces || !camera) {
+    if (!cut) return arbor::ERROR;
+    // A pass that has got this far waits for a frame with faces.
+    tick.keepCut(*this, *cut);
+    tick.cutHere();
+    return arbor::RUNNING;
+  }
+  // The heads were fitted, and paid for, in the tick that started the persons.
+  if (cut && cut->position > 0) return runPersons(tick, *faces, cut->position, cut->before);
+  if (!tick.spend(transposture_.visitsPerFace() * static_cast<std::int64_t>(faces->size()))) {
     return arbor::RUNNING;
   }
   transposture_.Update(*faces, *camera);
-  // After a cut, the persons before the one that was cut have had their run.
-  arbor::Status status = cut ? cut->before : arbor::ERROR;
-  for (std::size_t position = cut ? cut->position : 1; position <= targets_.size(); ++position) {
-    const arbor::Status answer = runPerson(tick, targets_[position - 1], *faces);
+  return runPersons(tick, *faces, 1, arbor::ERROR);
+}
+
+arbor::Status TargetScope::runPersons(arbor::Tick& tick, const Faces& faces, std::size_t first,
+                                      arbor::Status before) {
+  arbor::Status status = before;
+  for (std::size_t position = first; position <= targets_.size(); ++position) {
+    const arbor::Status answer = runPerson(tick, targets_[position - 1], faces);
     if (tick.isCut()) [[unlikely]] {
-      keepCut(tick, nodestage, {static_cast<std::uint32_t>(position), status});
+      tick.keepCut(*this, {.position = static_cast<std::uint32_t>(position), .before = status});
       break;
     }
     status = std::min(status, answer);

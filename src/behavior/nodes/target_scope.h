@@ -11,15 +11,14 @@ class basedetect;
 
 /// Runs its subtree once for each person that "pepole_1" to "pepole_3" switch on, with or without a face,
 /// and answers the best of the statuses. Each person has a node memory of their own; the last one stays in
-/// force after the scope. Without a face list or "maincamera" it runs nothing and answers ERROR. After a cut
-/// it goes on in the next tick with the person whose run was cut.
+/// force after the scope. Without a face list or "maincamera" it runs nothing and answers ERROR. Fitting the
+/// heads costs the estimator's visits of the tick's budget. After a cut it goes on in a later tick that has
+/// faces with the person whose run was cut, by that tick's faces and without fitting again.
 class TargetScope : public arbor::Decorator {
  public:
   /// Of a person without a face.
   static constexpr Vec3 defaultposition = HeadPosture{}.position;
   static constexpr Quat defaultrotation = HeadPosture{}.rotation;
-  /// What fitting a head to one face costs of a tick's budget: about 30 us on the desktop.
-  static constexpr std::int64_t kVisitsPerFace = 1000;
 
   TargetScope(const arbor::NodeArgs& args, basedetect& videodecet, PostureEstimator& transposture);
 
@@ -34,6 +33,7 @@ class TargetScope : public arbor::Decorator {
   };
 
   arbor::Status decorate(arbor::Tick& tick) override;
+  arbor::Status runPersons(arbor::Tick& tick, const Faces& faces, std::size_t first, arbor::Status before);
   arbor::Status runPerson(arbor::Tick& tick, Person& person, const Faces& faces);
 
   basedetect& videodecet_;

@@ -61,9 +61,11 @@ void BehaviorTree::load(const json& input, const NodeTable& names, Target* targe
   if (tree.properties) properties = *tree.properties;
   root = tree.root ? nodes[*tree.root].get() : nullptr;
   nodes_ = std::move(nodes);
+  budget.cut_path.clear();
 }
 
 void BehaviorTree::init(Target* target, Blackboard* blackboard) {
+  budget.cut_path.clear();
   Tick record = startWalk(target, blackboard);
   if (root) root->init(record);
 }
@@ -71,9 +73,12 @@ void BehaviorTree::init(Target* target, Blackboard* blackboard) {
 void BehaviorTree::tick(Target* target, Blackboard* blackboard) {
   Tick record = startWalk(target, blackboard);
   if (root) root->_execute(record);
+  // What a walk that was not cut has not gone back to belongs to no pass.
+  if (!record.isCut()) budget.cut_path.clear();
 }
 
 void BehaviorTree::reset(Target* target, Blackboard* blackboard) {
+  budget.cut_path.clear();
   Tick record = startWalk(target, blackboard);
   if (root) root->reset(record);
 }
@@ -88,6 +93,10 @@ std::optional<json> BehaviorTree::dump() const {
       {"nodes", json::object()},
       {"custom_nodes", json::array()},
   };
+}
+
+Budget& budgetOf(BehaviorTree& tree) {
+  return tree.budget;
 }
 
 Tick BehaviorTree::startWalk(Target* target, Blackboard* blackboard) {

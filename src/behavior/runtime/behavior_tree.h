@@ -43,9 +43,12 @@ class BehaviorTree {
   Blackboard nodestage;
   BaseNode* root = nullptr;
   std::any debug;
-  /// How many of this tree's nodes keep where a walk was cut, in any node memory; never fewer than do. While
-  /// there are none, no node looks for one.
-  std::size_t kept_cuts = 0;
+  /// Of each tick. A test may make it small.
+  Budget budget;
+
+  /// Whether the last tick was cut, so that the next one goes on with the same pass. Load, init and reset
+  /// give up such a pass.
+  [[nodiscard]] bool wasCut() const { return !budget.cut_path.empty(); }
 
  private:
   Tick startWalk(Target* target, Blackboard* blackboard);

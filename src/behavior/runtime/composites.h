@@ -4,21 +4,12 @@
 
 namespace kelsa::arbor {
 
-/// A composite that goes on in the next tick at the child in which a tick's walk was cut, so that a pass over
-/// its children that costs more than one tick's budget is spread over ticks. Init and reset forget the cut.
-class ResumingComposite : public Composite {
+/// Runs its children in order for as long as they answer `kGoOn`, and answers as the last one did. After an
+/// ordinary RUNNING it starts again from its first child; after a cut it goes on at the child that was cut.
+template <Status kGoOn>
+class Chain : public Composite {
  public:
   using Composite::Composite;
-  void init(Tick& tick) override;
-  void reset(Tick& tick) override;
-};
-
-/// Runs its children in order for as long as they answer `kGoOn`, and answers as the last one did. After an
-/// ordinary RUNNING it starts again from its first child.
-template <Status kGoOn>
-class Chain : public ResumingComposite {
- public:
-  using ResumingComposite::ResumingComposite;
   Status tick(Tick& tick) override;
 };
 
@@ -42,9 +33,9 @@ using MemPriority = MemChain<FAILURE>;
 using MemSequence = MemChain<SUCCESS>;
 
 /// Runs every child, whatever they answer, and succeeds.
-class Selector : public ResumingComposite {
+class Selector : public Composite {
  public:
-  using ResumingComposite::ResumingComposite;
+  using Composite::Composite;
   Status tick(Tick& tick) override;
 };
 

@@ -30,7 +30,9 @@ MaxTime::MaxTime(const NodeArgs& args)
 }
 
 Status MaxTime::decorate(Tick& tick) {
-  if (milliseconds_ && hasRunOut(tick, sharedMemory(tick), *milliseconds_)) return FAILURE;
+  // A pass that goes on below it was let through when it began.
+  const bool goes_on = tick.takeCut(*this).has_value();
+  if (!goes_on && milliseconds_ && hasRunOut(tick, sharedMemory(tick), *milliseconds_)) return FAILURE;
   return child->_execute(tick);
 }
 
@@ -47,10 +49,18 @@ void CountingDecorator::init(Tick& tick) {
 }
 
 Status CountingDecorator::repeat(Tick& tick, Status idle, bool (*goes_on)(Status)) {
-  std::int64_t count = memory(tick).get(kRunCount).value_or(0);
+  const std::optional<Cut> cut = tick.takeCut(*this);
+  if (cut) tick.nodestage = cut->nodestage;
+  std::int64_t count = cut ? cut->rounds : memory(tick).get(kRunCount).value_or(0);
   Status status = idle;
   while (allows(count)) {
+    Blackboard* entered = tick.nodestage;
     status = child->_execute(tick);
+    if (tick.isCut()) [[unlikely]] {
+      // The count is stored once the pass is over, as an uncut pass would.
+      tick.keepCut(*this, {.rounds = count, .nodestage = entered});
+      return status;
+    }
     if (!goes_on(status)) break;
     ++count;
   }

@@ -45,7 +45,7 @@ class CountingDecorator : public Decorator {
 
   /// Runs the child again and again while `goes_on` holds for its status, and answers the last status, or
   /// `idle` when the limit had been reached before. When the tick's budget runs out the child answers
-  /// RUNNING, so the loop stops there and goes on in the next tick.
+  /// RUNNING, so the loop stops there and goes on in the next tick with the round that was cut.
   Status repeat(Tick& tick, Status idle, bool (*goes_on)(Status));
 
  private:

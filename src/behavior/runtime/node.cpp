@@ -36,24 +36,6 @@ Memory& BaseNode::sharedMemory(const Tick& tick) const {
   return tick.blackboard._getMemory(&tick.tree.id, &id);
 }
 
-std::optional<Cut> BaseNode::takeCut(Tick& tick) const {
-  if (tick.tree.kept_cuts == 0) [[likely]]
-    return std::nullopt;
-  Memory& own = memory(tick);
-  const std::optional<Cut> cut = own.get(kCut);
-  if (cut) {
-    own.set(kCut, std::nullopt);
-    --tick.tree.kept_cuts;
-  }
-  return cut;
-}
-
-void BaseNode::keepCut(Tick& tick, Blackboard& nodestage, Cut cut) const {
-  Memory& own = nodestage._getMemory(&tick.tree.id, &id);
-  if (!own.get(kCut)) ++tick.tree.kept_cuts;
-  own.set(kCut, cut);
-}
-
 Action::Action(const NodeArgs& args) : BaseNode(args) {
   category = ACTION;
 }

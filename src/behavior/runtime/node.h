@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,13 +29,6 @@ struct NodeArgs {
   std::string_view source;  ///< The file of the description, for messages; may be empty.
 };
 
-/// Where a walk over a node's children, or persons, was cut, so that the node goes on there in the next tick.
-struct Cut {
-  std::uint32_t position;  ///< Of the child that was cut, from 1.
-  Status before;           ///< What the runs before it answered, merged as the node merges them.
-};
-inline constexpr Key<Cut> kCut{"cut"};
-
 /// A node is run by `tick` alone, and takes part in two more walks: `init` once before the first tick, and
 /// `reset` when the effect is rewound. An override of either does its own part and then calls the base.
 ///
@@ -49,12 +40,18 @@ class BaseNode {
   BaseNode& operator=(const BaseNode&) = delete;
   virtual ~BaseNode() = default;
 
-  /// How a parent runs its child. Each run is a visit of the tick's budget.
+  /// How a parent runs its child. Each run is a visit of the tick's budget. When the walk is cut below the
+  /// node, the next tick comes back to it, and a node that runs several children or rounds goes on where it
+  /// was from what it kept (Tick::takeCut).
   Status _execute(Tick& record) {
-    if (!record.spend(1)) [[unlikely]]
+    if (!record.enter(*this)) [[unlikely]]
       return RUNNING;
     const Status status = tick(record);
-    return record.isCut() ? RUNNING : status;
+    if (record.isCut()) [[unlikely]] {
+      record.leaveCut(*this);
+      return RUNNING;
+    }
+    return status;
   }
 
   /// Pass the walk on to `child` and then to `children`.
@@ -94,13 +91,6 @@ class BaseNode {
   [[nodiscard]] Memory& memory(const Tick& tick) const;
   /// This node's memory in the driver's blackboard, which is the same under every `nodestage`.
   [[nodiscard]] Memory& sharedMemory(const Tick& tick) const;
-
-  /// What the last walk of this node left in its memory when it was cut, and takes it; none when the walk
-  /// was not cut. Looks only while some node of the tree has kept a cut.
-  [[nodiscard]] std::optional<Cut> takeCut(Tick& tick) const;
-  /// Keeps a cut in this node's memory in `nodestage`, which must be the memory in force when the node was
-  /// entered: its children may have put another in force.
-  void keepCut(Tick& tick, Blackboard& nodestage, Cut cut) const;
 };
 
 class Action : public BaseNode {

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "behavior/nodes/dorvikbehavior.h"
+#include "behavior/nodes/frame_step.h"
 #include "behavior/nodes/keys.h"
 #include "behavior/runtime/behavior_tree.h"
 #include "desktop/mienlift/behavior_target.h"
@@ -73,7 +74,7 @@ void BehaviorDriver::update(double seconds) {
   if (scripts_.empty()) return;
   soundplayer::ResetVolume(context_);
   for (const auto& script : scripts_) {
-    script->blackboard.set(keys::timespan, seconds);
+    setFrameStep(script->tree, script->blackboard, seconds);
     script->tree.tick(&script->target, &script->blackboard);
   }
   particles_.AsyncUpdate();

@@ -25,9 +25,12 @@ fs::path withSmallFolderNames(const fs::path& inside) {
 
 }  // namespace
 
-Folders Folders::besideProgram(fs::path root) {
-  const fs::path assets = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+Folders Folders::inAssets(const fs::path& assets, fs::path root) {
   return {assets / "comm", assets / "docs", std::move(root)};
+}
+
+Folders Folders::besideProgram(fs::path root) {
+  return inAssets(fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets", std::move(root));
 }
 
 std::optional<fs::path> FileSystem::PathAssembly(std::string_view path) const {

@@ -16,6 +16,8 @@ struct Folders {
   std::filesystem::path docs;  ///< "docs:", the bundle's own documents
   std::filesystem::path root;  ///< "root:", the folder shared with the host
 
+  /// The assets in a folder that holds comm/ and docs/, as the build and the install make them.
+  static Folders inAssets(const std::filesystem::path& assets, std::filesystem::path root);
   /// The assets that the build put beside the running program.
   static Folders besideProgram(std::filesystem::path root);
 };

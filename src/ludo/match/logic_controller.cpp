@@ -62,13 +62,16 @@ void LogicController::deliverEarlyMessages() {
 
 void LogicController::deliver(std::string_view text) {
   if (!isModeString(text)) return forward(text);
-  Log& log = game_->context.log;
-  if (const auto [mode, type] = readModeString(text, log); mode) {
-    SetGameType(*mode, type);
-  } else {
-    Reset();
-    log.ERROR(fmt::format("no match is started: the mode in \"{}\" is not a number", text));
-  }
+  const auto [mode, type] = readModeString(text, game_->context.log);
+  if (!mode) return refuse(text, "the mode is not a number");
+  // A missing game type is a classic match without props; an unknown one is a host's mistake.
+  if (type && !isListed(*type)) return refuse(text, "the game type is none of 1 to 5");
+  SetGameType(*mode, type);
+}
+
+void LogicController::refuse(std::string_view text, std::string_view reason) {
+  Reset();
+  game_->context.log.ERROR(fmt::format("no match is started: in \"{}\" {}", text, reason));
 }
 
 void LogicController::forward(std::string_view text) {

@@ -44,6 +44,8 @@ class LogicController final : public LogicControllerBase {
 
  private:
   void deliver(std::string_view text);
+  /// Ends the match and starts none.
+  void refuse(std::string_view text, std::string_view reason);
   void deliverEarlyMessages();
 
   std::shared_ptr<LudoGame> game_;

@@ -37,6 +37,10 @@ std::string modeString(vstype vs_type, gametype game_type) {
   return fmt::format("{}:{}:{}", kKeyword, static_cast<int>(vs_type), static_cast<int>(game_type));
 }
 
+bool isListed(gametype game_type) {
+  return game_type >= GAME_TYPE_LUDO_CLASSIC && game_type <= GAME_QUICK;
+}
+
 std::optional<int> readCode(std::string_view text) {
   const std::vector<std::string> words = string::split(text, " \t\r\n");
   if (words.size() != 1) return std::nullopt;

@@ -20,6 +20,8 @@ struct MatchMode {
 /// Empty fields do not count.
 [[nodiscard]] MatchMode readModeString(std::string_view text, Log& log);
 [[nodiscard]] std::string modeString(vstype vs_type, gametype game_type);
+/// One of the five game types.
+[[nodiscard]] bool isListed(gametype game_type);
 
 /// A decimal number, with or without blanks around it. One that is no int is no known code either: it gives
 /// -1.

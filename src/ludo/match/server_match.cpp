@@ -2,6 +2,7 @@
 
 #include "ludo/match/server_match.h"
 
+#include <map>
 #include <utility>
 
 #include "ludo/match/overloaded.h"
@@ -33,11 +34,22 @@ void ServerMatch::onUpdate() {
   if (waitAnimate_finish_ || opeartion_queue_.isEmpty()) return;
   if (opeartion_queue_.size() > queue_limit_) {
     // First, since a host may answer the report before the send returns.
-    innerClearOpeartion();
+    dropBacklog();
     msgsender_.reportAbnormal(kReportOverflow, kOverflowText);
   } else if (const auto operation = innerGetOpeartion()) {
     handleOpeartion(*operation);
   }
+}
+
+void ServerMatch::dropBacklog() {
+  std::map<int, Operation> names;
+  while (!opeartion_queue_.isEmpty()) {
+    Operation operation = *innerGetOpeartion();
+    if (const auto* show = std::get_if<incoming::ShowName>(&operation.body)) {
+      names.insert_or_assign(show->playerId, std::move(operation));
+    }
+  }
+  for (auto& [seat, name] : names) innerOpeartion(std::move(name));
 }
 
 void ServerMatch::handleOpeartion(const Operation& operation) {

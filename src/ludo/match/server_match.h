@@ -82,7 +82,9 @@ class ServerMatch : public DrawnMatch {
 
  private:
   std::optional<Operation> innerGetOpeartion() { return opeartion_queue_.deQueue(); }
-  void innerClearOpeartion() { opeartion_queue_.clear(); }
+  /// Empties the queue but for the last name of each seat, which the snapshot that answers the overflow
+  /// does not carry.
+  void dropBacklog();
   void handleOpeartionChessTakeOff(const incoming::TakeOffChess& take_off);
   void handleOpeartionGENPROP(const incoming::GenTool& prop) { addProp(prop.type, prop.cell); }
   void handleOpeartionShowName(const incoming::ShowName& show);

@@ -115,7 +115,36 @@ TEST_F(Driver, TheSampleWaitsForTheMouthAtLittleCost) {
   detector.showFaces(3);
   for (int frame = 0; frame < 30; ++frame) {
     EXPECT_EQ(run(), arbor::RUNNING);
-    EXPECT_LT(visits, 3 * TargetScope::kVisitsPerFace + 100);  // Each face is fitted.
+    EXPECT_LT(visits, 3 * heads.visits_per_face + 100);  // Each face is fitted.
+  }
+}
+
+TEST_F(Driver, APassThatSpansFramesKeepsTheStepThatItsTimeNodesLeft) {
+  // A ball plays once, and each pass slows time down before 120,000 nodes and then turns the ball.
+  json nodes = {
+      {"person", {{"name", "TargetScope"}, {"properties", {{"pepole_1", "true"}}}, {"child", "ball"}}},
+      {"ball",
+       {{"name", "ModelScope"},
+        {"properties", {{"modelfile", "docs:mienlift/football/ball"}, {"position", "0,0,0"}}},
+        {"child", "story"}}},
+      {"story", {{"name", "MemSequence"}, {"children", {"play", "pass"}}}},
+      {"play", {{"name", "ModelPlay"}, {"properties", {{"framebegin", 0}, {"frameend", 12}}}}},
+      {"pass", {{"name", "Sequence"}, {"children", {"slow", "busy", "turn", "done"}}}},
+      {"busy", {{"name", "Sequence"}, {"children", std::vector<std::string>(400, "row")}}},
+      {"row", {{"name", "Sequence"}, {"children", std::vector<std::string>(300, "nothing")}}},
+      {"nothing", {{"name", "Succeeder"}}},
+      {"turn", {{"name", "ModelUpdate"}}},
+      {"done", {{"name", "SystemLoger"}, {"properties", {{"content", "done"}}}}}};
+  for (const double speed : {0.0, 10.0}) {
+    SCOPED_TRACE(speed);
+    nodes["slow"] = {{"name", "TimeSlowdown"}, {"properties", {{"speed", speed}}}};
+    world.root.write("tree.json", json{{"root", "person"}, {"nodes", nodes}}.dump());
+    world.log.clear();
+    driver.release();
+    driver.load("root:tree.json", camera);
+    for (int frame = 0; frame < 40; ++frame) driver.update(0.1);
+    // At 10 a second, the first step stops time, and the ball never finishes.
+    EXPECT_EQ(world.log.contains("done"), speed == 0);
   }
 }
 

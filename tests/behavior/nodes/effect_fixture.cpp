@@ -1,5 +1,7 @@
 #include "tests/behavior/nodes/effect_fixture.h"
 
+#include "behavior/nodes/frame_step.h"
+
 namespace kelsa::test {
 namespace {
 
@@ -20,7 +22,7 @@ std::string addTo(json& nodes, const Branch& branch) {
   nodes[id] = {{"id", id}, {"name", branch.name}, {"properties", branch.properties}};
   for (const Branch& lower : branch.below) {
     const std::string key = addTo(nodes, lower);
-    if (branch.name.ends_with("Sequence") || branch.name == "Selector") {
+    if (branch.name.ends_with("Sequence") || branch.name.ends_with("Priority") || branch.name == "Selector") {
       nodes[id]["children"].push_back(key);
     } else {
       nodes[id]["child"] = key;
@@ -42,18 +44,22 @@ EffectTest::EffectTest() {
   service.Initialize();
 }
 
-void EffectTest::load(const Branch& root) {
+json EffectTest::describe(const Branch& root) {
   json nodes = json::object();
   const std::string key = addTo(nodes, root);
-  tree.load({{"root", key}, {"nodes", nodes}}, names, &target);
+  return {{"root", key}, {"nodes", nodes}};
+}
+
+void EffectTest::load(const Branch& root) {
+  tree.load(describe(root), names, &target);
   tree.init(&target, &blackboard);
 }
 
 arbor::Status EffectTest::run(double seconds) {
-  blackboard.set(keys::timespan, seconds);
+  setFrameStep(tree, blackboard, seconds);
   arbor::Tick tick{tree, tree.debug, &target, blackboard, &tree.nodestage};
   const arbor::Status status = tree.root->_execute(tick);
-  visits = arbor::kVisitsPerTick - tick.visits_left;
+  visits = tick.visits_per_tick - tick.visits_left;
   service.AsyncUpdate();
   return status;
 }

@@ -50,8 +50,10 @@ struct HeadsInARow : PostureEstimator {
     for (std::size_t n = 1; n <= faces.size(); ++n) postures.push_back({Vec3(n, 0, 0) * spacing});
   }
   const std::vector<HeadPosture>& GetPostures() const override { return postures; }
+  std::int64_t visitsPerFace() const override { return visits_per_face; }
 
   float spacing = 1;
+  std::int64_t visits_per_face = PostureEstimator::visitsPerFace();
   std::vector<HeadPosture> postures;
   int updates = 0;
 };
@@ -92,8 +94,10 @@ class EffectTest : public testing::Test {
  protected:
   EffectTest();
 
-  /// Loads and initialises a tree. A node's id is its class name, with a "'" for each earlier one of that
-  /// name.
+  /// A tree's description, in which a node's id and key are its class name, with a "'" for each earlier one
+  /// of that name.
+  static json describe(const Branch& root);
+  /// Loads and initialises a tree.
   void load(const Branch& root);
   /// One frame, with its particle cycle. It sets `visits`.
   arbor::Status run(double seconds = 0.1);
@@ -118,7 +122,9 @@ class EffectTest : public testing::Test {
   dorviknode::ParticleUpdateService service{world.context};
   desktop::BehaviorTarget target{{world.context, service, "docs:mienlift/football/"}};
   std::ostringstream console;
-  arbor::Runtime runtime{[] { return 1; }, [this](std::string_view line) { world.log.LOG(line); }, console};
+  std::int64_t now = 1;  ///< The trees' clock, in seconds.
+  arbor::Runtime runtime{[this] { return now; }, [this](std::string_view line) { world.log.LOG(line); },
+                         console};
   arbor::NodeTable names = dorvikbehavior(world.context, detector, heads);
   arbor::BehaviorTree tree{runtime};
   arbor::Blackboard blackboard;

@@ -57,26 +57,35 @@ TEST_F(Scopes, NestedPersonScopesStayWithinATicksBudget) {
   probe = [&](arbor::Tick&) { return ++runs, SUCCESS; };
   EXPECT_EQ(run(), RUNNING);
   EXPECT_LT(runs, arbor::kVisitsPerTick);
-  EXPECT_LE(heads.updates * 3 * TargetScope::kVisitsPerFace, arbor::kVisitsPerTick);
+  EXPECT_LE(heads.updates * 3 * heads.visits_per_face, arbor::kVisitsPerTick);
 }
 
-TEST_F(Scopes, ACutPersonScopeGoesOnWithThePersonWhoseRunWasCut) {
-  constexpr int kSteps = 40'000;  // The three runs cost more than a tick.
-  const json all = {{"pepole_1", "true"}, {"pepole_2", "true"}, {"pepole_3", "true"}};
-  tree.load({{"root", "scope"},
-             {"nodes",
-              {{"scope", {{"id", "scope"}, {"name", "TargetScope"}, {"properties", all}, {"child", "steps"}}},
-               {"steps",
-                {{"id", "steps"}, {"name", "Sequence"}, {"children", std::vector<std::string>(kSteps, "p")}}},
-               {"p", {{"id", "p"}, {"name", "Probe"}}}}}},
-            names, &target);
-  tree.init(&target, &blackboard);
-  detector.showFaces(3);
+/// Three persons, each of whose runs of the probe visits more nodes than a third of a tick may.
+struct LongRuns : Scopes {
+  static constexpr int kSteps = 40'000;
+
+  void SetUp() override {
+    const json all = {{"pepole_1", "true"}, {"pepole_2", "true"}, {"pepole_3", "true"}};
+    tree.load(
+        {{"root", "scope"},
+         {"nodes",
+          {{"scope", {{"id", "scope"}, {"name", "TargetScope"}, {"properties", all}, {"child", "steps"}}},
+           {"steps",
+            {{"id", "steps"}, {"name", "Sequence"}, {"children", std::vector<std::string>(kSteps, "p")}}},
+           {"p", {{"id", "p"}, {"name", "Probe"}}}}}},
+        names, &target);
+    tree.init(&target, &blackboard);
+    detector.showFaces(3);
+    probe = [&](arbor::Tick&) {
+      PersonTargetBase* who = blackboard.get(keys::targetscope);
+      return ++steps[who] == kSteps && who == &person(3) ? FAILURE : SUCCESS;
+    };
+  }
+
   std::map<PersonTargetBase*, int> steps;
-  probe = [&](arbor::Tick&) {
-    PersonTargetBase* who = blackboard.get(keys::targetscope);
-    return ++steps[who] == kSteps && who == &person(3) ? FAILURE : SUCCESS;
-  };
+};
+
+TEST_F(LongRuns, ACutPersonScopeGoesOnWithThePersonWhoseRunWasCut) {
   EXPECT_EQ(run(), RUNNING);
   EXPECT_EQ(steps[&person(2)], kSteps);
   EXPECT_LT(steps[&person(3)], kSteps);
@@ -84,6 +93,58 @@ TEST_F(Scopes, ACutPersonScopeGoesOnWithThePersonWhoseRunWasCut) {
   EXPECT_EQ(run(), SUCCESS);
   EXPECT_THAT(steps, testing::Each(testing::Pair(testing::_, kSteps)));
   EXPECT_EQ(steps.size(), 3U);
+}
+
+TEST_F(LongRuns, AFrameWithoutAFaceListHoldsTheCutPass) {
+  EXPECT_EQ(run(), RUNNING);
+  const int third = steps[&person(3)];
+  detector.faces.reset();
+  EXPECT_EQ(run(), RUNNING);
+  EXPECT_EQ(steps[&person(3)], third);
+  detector.showFaces(3);
+  EXPECT_EQ(run(), SUCCESS);
+  EXPECT_THAT(steps, testing::Each(testing::Pair(testing::_, kSteps)));
+}
+
+TEST_F(Scopes, AfterAPersonScopeACutPassGoesOnInTheLastPersonsMemory) {
+  const auto loger = [](const char* content) { return node("Loger", {{"content", content}}); };
+  const Branch scope = persons({1}, {node("Succeeder")});
+  // More than a tick may visit.
+  const Branch costly{"Repeater", {{"maxLoop", 150'000}}, {node("Succeeder")}};
+  const std::pair<Branch, std::vector<std::string>> cases[] = {
+      {{"Sequence",
+        json::object(),
+        {scope,
+         {"Selector",
+          json::object(),
+          {{"Limiter", json::object(), {loger("once")}}, costly, loger("after")}}}},
+       {"once", "after", "after", "after", "after", "after"}},
+      {{"Sequence",
+        json::object(),
+        {scope, {"MemSequence", json::object(), {loger("first"), costly, node("Runner")}}}},
+       {"first"}},
+  };
+  for (const auto& [branch, lines] : cases) {
+    load(branch);
+    world.log.clear();
+    for (int frame = 0; frame < 6; ++frame) run();
+    EXPECT_EQ(world.log.lines, lines);
+  }
+}
+
+TEST_F(Scopes, DeeplyNestedPersonScopesFinishTheirPass) {
+  Branch nest = node("Loger", {{"content", "deep"}});
+  for (int level = 0; level < 100; ++level) nest = persons({1}, {nest});
+  load(nest);
+  for (const std::size_t faces : {1, 3}) {
+    SCOPED_TRACE(faces);
+    detector.showFaces(faces);
+    world.log.clear();
+    int ticks = 1;
+    while (run() == RUNNING && ticks < 10) ++ticks;
+    EXPECT_THAT(world.log.lines, ElementsAre("deep"));
+    EXPECT_EQ(ticks, faces == 1 ? 2 : 4);
+  }
 }
 
 TEST_F(Scopes, NoFaceListNoCameraAndNoPersonRunNothing) {

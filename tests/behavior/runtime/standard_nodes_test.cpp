@@ -94,10 +94,6 @@ TEST(StandardNodes, WithoutALimitARepeatGoesOnWithinTheTick) {
 /// The visits of a tick, counted by its Scripted leaves, when the tree's nodes are given as JSON.
 struct Budget : testing::Test, TreeWorld {
   void load(const json& nodes) { tree.load({{"root", "top"}, {"nodes", nodes}}, names); }
-  [[nodiscard]] std::int64_t count(const char* node) {
-    const Id id(node);
-    return tree.nodestage.get(kRunCount, &tree.id, &id).value_or(0);
-  }
 
   /// The tick's visits of leaves, and what its root answered.
   using Ticked = std::pair<std::size_t, std::string>;
@@ -112,10 +108,12 @@ struct Budget : testing::Test, TreeWorld {
 };
 
 TEST_F(Budget, NoShapeOfTreeHoldsUpATick) {
-  load({{"top", {{"id", "top"}, {"name", "Repeater"}, {"properties", maxLoop(1e12)}, {"child", "all"}}},
+  load({{"top", {{"id", "top"}, {"name", "Repeater"}, {"properties", maxLoop(1e12)}, {"child", "round"}}},
+        {"round", {{"name", "Sequence"}, {"children", {"all", "log"}}}},
         {"all", {{"name", "Sequence"}, {"children", std::vector<std::string>(999, "row")}}},
         {"row", {{"name", "Sequence"}, {"children", std::vector<std::string>(999, "a")}}},
-        {"a", leaf("a")}});
+        {"a", leaf("a")},
+        {"log", {{"name", "Loger"}, {"properties", {{"content", "round"}}}}}});
   constexpr std::size_t kRound = 999 * 999;
   std::size_t leaves_so_far = 0;
   for (int tick = 0; tick < 25; ++tick) {
@@ -125,9 +123,9 @@ TEST_F(Budget, NoShapeOfTreeHoldsUpATick) {
     EXPECT_EQ(status, ":R");
     // Each tick goes on where the last one was cut, so no leaf of a round runs twice.
     leaves_so_far += leaves;
-    EXPECT_EQ(count("top"), leaves_so_far / kRound);
+    EXPECT_EQ(log.size(), leaves_so_far / kRound);
   }
-  EXPECT_EQ(count("top"), 2);
+  EXPECT_EQ(log.size(), 2U);
 }
 
 TEST_F(Budget, APassThatCostsMoreThanATickIsSpreadOverTicks) {
@@ -148,6 +146,11 @@ TEST_F(Budget, APassThatCostsMoreThanATickIsSpreadOverTicks) {
   // The next pass starts from the first child again.
   EXPECT_EQ(tickOnce(), first);
   EXPECT_EQ(tickOnce(), second);
+  EXPECT_EQ(log.size(), 2U);
+  // A reset gives up a pass under way.
+  EXPECT_EQ(tickOnce(), first);
+  tree.reset(nullptr, &blackboard);
+  EXPECT_EQ(tickOnce(), first);
   EXPECT_EQ(log.size(), 2U);
 }
 

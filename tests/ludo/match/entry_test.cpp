@@ -25,7 +25,7 @@ TEST_F(ModeString, PicksTheController) {
   const std::pair<const char*, const std::type_info&> cases[] = {
       {"updateGameType:0:3", typeid(OnlineController)}, {"updateGameType::3", typeid(AudienceController)},
       {"updateGameTypes:7:x", typeid(Controller)},      {"updateGameType: 3.0 ", typeid(AudienceController)},
-      {"updateGameType", typeid(AudienceController)},   {"updateGameType:1e30:1e30", typeid(Controller)},
+      {"updateGameType", typeid(AudienceController)},   {"updateGameType:1e30:2", typeid(Controller)},
       {"updateGameType:0", typeid(OnlineController)},   {"updateGameType:0.5", typeid(Controller)},
   };
   for (const auto& [text, kind] : cases) {
@@ -35,8 +35,10 @@ TEST_F(ModeString, PicksTheController) {
   }
 }
 
-TEST_F(ModeString, WithoutANumericModeEndsTheMatchAndStartsNone) {
-  for (const char* text : {"updateGameType:", "updateGameType:one:2", "updateGameType:nan"}) {
+TEST_F(ModeString, WithoutANumericModeOrAListedGameTypeEndsTheMatchAndStartsNone) {
+  for (const char* text :
+       {"updateGameType:", "updateGameType:one:2", "updateGameType:nan", "updateGameType:1:0",
+        "updateGameType:2:99", "updateGameType:0:1e3", "updateGameType:3:6", "updateGameType:1:1.5"}) {
     data(modeString(GAME_VS_COMPUTER, GAME_CLASSIC_V2));
     data(newMatch());
     data(text);

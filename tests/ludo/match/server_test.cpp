@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "ludo/match/server_match.h"
 #include "ludo/view/animation_chessman.h"
 #include "tests/ludo/match/match_test.h"
@@ -50,6 +52,40 @@ TEST_F(ServerMatchTest, ABacklogBeyondTheLimitIsDroppedAndReported) {
     EXPECT_EQ(play(std::vector(limit, roll(2))), Events(limit, "roll 2"));
     EXPECT_THAT(play(std::vector(limit + 1, roll(2))), ElementsAre(kOverflow));
   }
+}
+
+TEST_F(ServerMatchTest, TheSnapshotThatAnswersABacklogFindsItsNamesShown) {
+  for (const auto& [mode, limit] : {std::pair{GAME_VS_ONLINE, 10U}, {GAME_VS_AUDIENCE, 5U}}) {
+    data(modeString(mode, GAME_CLASSIC_V2));
+    host.tasks.clear();
+    std::vector<std::string> burst{duel};
+    for (int seat_id = 1; seat_id <= 4; ++seat_id) {
+      for (const char* name : {"first", "last"}) {
+        burst.push_back(operation(OP_SHOW_NAME, fmt::format(R"("playerId":{})", seat_id),
+                                  fmt::format(R"("name":"{} of {}")", name, seat_id)));
+      }
+    }
+    burst.resize(std::max<std::size_t>(burst.size(), limit) + 1, roll(2));
+    EXPECT_THAT(play(burst), ElementsAre(kOverflow));
+    play({duel});
+    std::vector<std::string> drawn;
+    for (const auto& task : host.tasks) drawn.push_back(nlohmann::json::parse(task.text).at("str"));
+    EXPECT_THAT(drawn, ElementsAre("last of 1", "last of 2", "last of 3", "last of 4"));
+    EXPECT_TRUE(isIdle());
+  }
+}
+
+TEST_F(Audience, ASnapshotWithFourNamesAndARollAFrameLaterFitTheQueue) {
+  data(modeString(GAME_VS_AUDIENCE, GAME_CLASSIC_V2));
+  std::vector<std::string> start{snapshot({seat(2, {}, status(PLAYER_IN_TURN)), seat(3)})};
+  for (const int seat_id : {1, 2, 3, 4}) {
+    start.push_back(operation(OP_SHOW_NAME, fmt::format(R"("playerId":{})", seat_id),
+                              fmt::format(R"("name":"Player {}")", seat_id)));
+  }
+  send(start);
+  runFrames(1);
+  EXPECT_THAT(play({roll(2)}), ElementsAre("roll 2"));
+  EXPECT_EQ(host.tasks.size(), 4U);
 }
 
 TEST_F(ServerMatchTest, WhatDoesNotFitIsReportedAndChangesNothing) {
