@@ -72,6 +72,8 @@ TEST_F(ServerMatchTest, TheSnapshotThatAnswersABacklogFindsItsNamesShown) {
     for (const auto& task : host.tasks) drawn.push_back(nlohmann::json::parse(task.text).at("str"));
     EXPECT_THAT(drawn, ElementsAre("last of 1", "last of 2", "last of 3", "last of 4"));
     EXPECT_TRUE(isIdle());
+    // The host answers, so that the next match asks for the names again instead of waiting on these tasks.
+    for (const auto& task : host.tasks) context.g_callbackhandle->onAppTaskFinish(task.opid, false, "");
   }
 }
 
