@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -45,14 +46,26 @@ void ScriptHost::execute(const script::Screenshot& screenshot) {
 }
 
 void ScriptHost::execute(const script::Finish& finish) {
+  handed_.erase(finish.opid);
   if (!session_.finishTask(finish.opid, finish.ok, finish.text)) {
     throw std::invalid_argument(fmt::format("no task {} waits for an answer", finish.opid));
   }
 }
 
+void ScriptHost::execute(const script::Tasks& tasks) {
+  tasks_by_script_ = tasks.by_script;
+  if (tasks_by_script_) return;
+  // What the script was given and left is the host's again.
+  for (const auto& [opid, text] : std::exchange(handed_, {})) session_.serveTask(opid, text);
+}
+
 void ScriptHost::showTask(int opid, std::string_view text) {
   print({{"task", opid}, {"text", text}});
-  if (!tasks_by_script_) session_.serveTask(opid, text);
+  if (tasks_by_script_) {
+    handed_.emplace(opid, text);
+  } else {
+    session_.serveTask(opid, text);
+  }
 }
 
 void ScriptHost::print(const nlohmann::json& line) {

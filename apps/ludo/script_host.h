@@ -1,6 +1,8 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -29,13 +31,14 @@ class ScriptHost {
   void execute(const script::Pause& pause) { session_.setPaused(pause.paused); }
   void execute(const script::Screenshot& screenshot);
   void execute(const script::Finish& finish);
-  void execute(const script::Tasks& tasks) { tasks_by_script_ = tasks.by_script; }
+  void execute(const script::Tasks& tasks);
   void showTask(int opid, std::string_view text);
 
   void print(const nlohmann::json& line);
 
   std::ostream& output_;
   bool tasks_by_script_ = false;
+  std::map<int, std::string> handed_;  ///< The tasks that the script was given and has not answered, by id.
   GameSession session_;
 };
 

@@ -84,6 +84,68 @@ TEST_F(HostPicturesTest, AnAnswerThatNobodyWaitsForDoesNothing) {
   EXPECT_EQ(ready, 1);
 }
 
+TEST_F(HostPicturesTest, APictureThatCannotBeReadIsAskedForAgainOnce) {
+  namespace fs = std::filesystem;
+  const std::string png = engine::encodePng(solidImage({8, 4}, kBlue));
+  std::string huge = png;
+  huge.replace(16, 8, std::string("\x00\x00\x4e\x20\x00\x00\x27\x10", 8));
+  const std::pair<const char*, std::string> unreadable[] = {
+      {"empty", ""}, {"cut short", png.substr(0, png.size() / 2)}, {"huge", huge}, {"no PNG", "GIF89a"}};
+  const auto fileOf = [&](const std::string& text) {
+    return world.root.path() / fmt::format("text/{}.png", hash(text + "-22-85-154-61-255-F-220.5-2-true"));
+  };
+  std::vector<std::unique_ptr<BaseAppTextNode>> labels;
+  for (const auto& [text, bytes] : unreadable)
+    world.root.write(fileOf(text).lexically_relative(world.root.path()), bytes);
+  fs::create_directories(fileOf("folder"));
+  for (const char* text : {"empty", "cut short", "huge", "no PNG", "folder"}) {
+    ask(*labels.emplace_back(std::make_unique<BaseAppTextNode>(world.context)), text);
+    ASSERT_EQ(world.host.tasks.size(), labels.size()) << text;
+    EXPECT_EQ(task(static_cast<int>(labels.size()) - 1)["str"], text);
+    EXPECT_FALSE(fs::exists(fileOf(text))) << text;
+    answer(static_cast<int>(labels.size()) - 1, kRed);
+    EXPECT_EQ(centre(), kRed) << text;
+    labels.back()->Clear();
+  }
+  EXPECT_EQ(ready, 5);
+  EXPECT_THAT(world.log.errors, testing::Contains(testing::HasSubstr("20000 x 10000 pixels")));
+
+  // The host's own picture is not asked for again.
+  BaseAppTextNode label(world.context);
+  ask(label, "again");
+  world.root.write(fileOf("again").lexically_relative(world.root.path()), "");
+  world.context.g_callbackhandle->onAppTaskFinish(world.host.tasks.back().opid, true, "");
+  EXPECT_EQ(world.host.tasks.size(), 6U);
+  EXPECT_EQ(ready, 5);
+}
+
+TEST_F(HostPicturesTest, APictureOnItsWayIsNotAskedForAgain) {
+  std::vector<std::unique_ptr<BaseAppTextNode>> labels;
+  // Ten messages of four names, of which two are one.
+  for (int message = 0; message < 10; ++message) {
+    labels.clear();
+    for (const char* name : {"Ada", "Bo", "Ada", "Cy"}) {
+      ask(*labels.emplace_back(std::make_unique<BaseAppTextNode>(world.context)), name);
+    }
+  }
+  ASSERT_EQ(world.host.tasks.size(), 3U);
+  for (int i = 0; i < 3; ++i) answer(i, kRed);
+  EXPECT_EQ(ready, 4);
+
+  BaseAppTextNode failed(world.context);
+  ask(failed, "Di");
+  ask(*labels.emplace_back(std::make_unique<BaseAppTextNode>(world.context)), "Di");
+  answer(3, std::nullopt);
+  ask(failed, "Di");
+  EXPECT_EQ(world.host.tasks.size(), 5U) << "a failed task is no longer on its way";
+
+  BaseNetImageNode first(world.context);
+  BaseNetImageNode second(world.context);
+  first.CreateResource("", "u");
+  second.CreateResource("", "u");
+  EXPECT_EQ(world.host.tasks.size(), 6U);
+}
+
 TEST_F(HostPicturesTest, AFolderKeepsTheLatestPicturesAndEveryOneInUse) {
   namespace fs = std::filesystem;
   const auto age = [](const fs::path& file, int hours) {

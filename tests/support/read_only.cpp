@@ -5,11 +5,13 @@
 
 namespace kelsa::test {
 
+bool ownMounts() {
+  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
 ReadOnly::ReadOnly(std::filesystem::path folder) : folder_(std::move(folder)) {
   const char* path = folder_.c_str();
-  // Private, so that nothing outside this process sees the mount, and it ends with the process at the latest.
-  holds_ = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           mount(path, path, nullptr, MS_BIND, nullptr) == 0;
+  holds_ = ownMounts() && mount(path, path, nullptr, MS_BIND, nullptr) == 0;
   if (holds_ && mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
     umount2(path, MNT_DETACH);
     holds_ = false;

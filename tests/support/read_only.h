@@ -4,6 +4,10 @@
 
 namespace kelsa::test {
 
+/// Gives this process mounts of its own, so that nothing outside it sees what it mounts, and each mount ends
+/// with the process at the latest. False where the system allows no mount.
+[[nodiscard]] bool ownMounts();
+
 /// Makes a folder read-only for this process while it lives, also for root, whom permissions do not stop: the
 /// folder is mounted again, read-only, in a mount namespace of the process's own.
 class ReadOnly {

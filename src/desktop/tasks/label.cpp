@@ -70,6 +70,18 @@ Layout layOut(const Label& label) {
   return layout;
 }
 
+// Pango widens a cut line's ellipsis to the whole width, so its alignment moves nothing. The ink's room is
+// shared out as the alignment asks instead; a line that is not cut is left where Pango put it.
+int cutLineShift(PangoLayout* layout, const Label& label) {
+  if (!pango_layout_is_ellipsized(layout)) return 0;
+  PangoRectangle ink;
+  pango_layout_get_pixel_extents(layout, &ink, nullptr);
+  const int room_left = ink.x;
+  const int room_right = label.width - (ink.x + ink.width);
+  if (label.alignment == Alignment::Center) return (room_right - room_left) / 2;
+  return label.alignment == Alignment::Right ? room_right - room_left : 0;
+}
+
 }  // namespace
 
 engine::TextureStream renderLabel(const Label& label) {
@@ -77,6 +89,7 @@ engine::TextureStream renderLabel(const Label& label) {
   int height = 0;
   pango_layout_get_pixel_size(layout.get(), nullptr, &height);
   const Canvas canvas({label.width, height});
+  cairo_translate(canvas.pen(), cutLineShift(layout.get(), label), 0);
   cairo_set_source_rgba(canvas.pen(), label.color.r, label.color.g, label.color.b, label.color.a);
   pango_cairo_show_layout(canvas.pen(), layout.get());
   return canvas.read();

@@ -45,7 +45,10 @@ std::error_code lastError() {
 }
 
 std::error_code writeAndSync(const fs::path& draft, std::string_view bytes) {
-  const int fd = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // The draft is made afresh, so that nothing planted at its name, a link or another name of a file
+  // elsewhere, is written through.
+  if (unlink(draft.c_str()) != 0 && errno != ENOENT) return lastError();
+  const int fd = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return lastError();
   std::error_code error;
   for (std::string_view left = bytes; !left.empty() && !error;) {

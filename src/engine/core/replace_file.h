@@ -8,7 +8,8 @@ namespace kelsa::engine {
 
 /// Replaces a file in one step, through a draft beside it that reaches the disk before it takes the file's
 /// place, so that a crash or a power cut leaves the old file or the new one. Two programs may write one file
-/// at once: each has a draft of its own, "<file>.<process id>.tmp".
+/// at once: each has a draft of its own, "<file>.<process id>.tmp". Whatever stood at the draft's name is
+/// removed first, never written through.
 ///
 /// Returns the error of the step that failed, in the system's words; the old file is then as it was, and no
 /// draft is left.

@@ -26,13 +26,17 @@ void BaseAppTextNode::CreateResource(const std::string& str, double size, Vec4 c
   HostPicture& picture = picture_.emplace(context_, "text", key);
   const auto show = [this, path = picture.path(), ready = std::move(sourceready_cb)] {
     context_.log.debug_log("[app-task] show text %s", path);
-    if (!image.CreateResource(path)) return;
+    if (!image.CreateResource(path)) return false;
     image.SetShow(true);
     if (ready) ready();
+    return true;
   };
-  if (picture.exists()) return show();
-  AppInvoker(context_).doTaskRenderTextInApp(picture.await(show), str, width, color, size, font, alignment,
-                                             single_line, picture.dest());
+  // A file that cannot be read counts as missing.
+  if (picture.exists() && show()) return;
+  if (const auto opid = picture.await(show)) {
+    AppInvoker(context_).doTaskRenderTextInApp(*opid, str, width, color, size, font, alignment, single_line,
+                                               picture.dest());
+  }
 }
 
 }  // namespace kelsa

@@ -16,16 +16,14 @@ void BaseNetImageNode::CreateResource(const std::string& defaultimg, const std::
                                       double radius, VirtualNode* rootnode) {
   const std::vector<std::string> key = {defaultimg, url, numberText(size), numberText(radius)};
   HostPicture& picture = picture_.emplace(context_, "avatar", key);
-  if (picture.exists()) {
-    std::ignore = image->CreateResource(picture.path());
-    return;
-  }
+  // A file that cannot be read counts as missing.
+  if (picture.exists() && image->CreateResource(picture.path())) return;
   // Before the task is sent, since a host may answer inside the send.
   if (!defaultimg.empty()) std::ignore = image->CreateResource(defaultimg);
   const std::weak_ptr parent = rootnode ? rootnode->node : nullptr;
-  const int opid =
+  const auto opid =
       picture.await([this, path = picture.path(), parent] { showDownload(path, parent.lock().get()); });
-  AppInvoker(context_).doTaskDownloadImg(opid, url, size, radius, picture.dest());
+  if (opid) AppInvoker(context_).doTaskDownloadImg(*opid, url, size, radius, picture.dest());
 }
 
 void BaseNetImageNode::SetLocalPosition(Vec3& pos) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +28,14 @@ class HostPicture {
 
   [[nodiscard]] bool exists() const;
 
-  /// The operation id to send the task with. `on_ready` runs if the host reports success.
-  [[nodiscard]] int await(std::function<void()> on_ready);
+  /// Waits for the host to draw the picture; `on_ready` runs if it reports success. Gives the operation id to
+  /// send the task with, or nothing when a task for the picture is on its way already. Whatever stands at
+  /// "dest" then, as a picture that cannot be read, is removed, so that the host can write there.
+  [[nodiscard]] std::optional<int> await(std::function<void()> on_ready);
 
  private:
+  void clearDest() const;
+
   Context& context_;
   std::string dest_;
   std::shared_ptr<std::function<void()>> on_ready_;

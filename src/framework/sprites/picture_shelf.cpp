@@ -19,6 +19,20 @@ void PictureShelf::release(const std::string& dest) {
   if (found != held_.end() && --found->second == 0) held_.erase(found);
 }
 
+bool PictureShelf::await(const std::string& dest, Ready ready) {
+  const auto [found, fresh] = waiting_.try_emplace(dest);
+  found->second.push_back(std::move(ready));
+  return fresh;
+}
+
+std::vector<PictureShelf::Ready> PictureShelf::answered(const std::string& dest) {
+  const auto found = waiting_.find(dest);
+  if (found == waiting_.end()) return {};
+  std::vector<Ready> waited = std::move(found->second);
+  waiting_.erase(found);
+  return waited;
+}
+
 void PictureShelf::trim(const engine::FileSystem& files, std::string_view dest) const {
   const fs::path folder_name = fs::path(dest).parent_path();
   const auto folder = files.PathAssembly("root:" + folder_name.string());

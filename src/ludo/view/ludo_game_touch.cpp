@@ -29,25 +29,15 @@ bool LudoGame::pressConfirmBox(Vec2 point) {
   return true;
 }
 
-namespace {
-
-/// Whether `chess` stands in front of `front` for a press. A hidden chessman, as of a seat that has left, is
-/// not drawn, so a shown one under the point always comes first.
-bool inFrontOf(const AnimationChessman& chess, const AnimationChessman* front) {
-  if (!front) return true;
-  if (chess.isShown() != front->isShown()) return chess.isShown();
-  return chess.depth() >= front->depth();
-}
-
-}  // namespace
-
 bool LudoGame::pressChessmen(Vec2 point) {
-  // Rectangles of neighbours overlap, so only the chessman drawn in front takes the press.
+  // Rectangles of neighbours overlap, so only the chessman drawn in front takes the press. One that is not
+  // drawn, as of a seat that has left, takes none: the press goes on to what lies under it.
   const AnimationChessman* front = nullptr;
   for (int seat = 1; seat <= kSeatCount; ++seat) {
     for (int id = 1; id <= kChessCount; ++id) {
       const auto* chess = chessman(seat, id);
-      if (chess && chess->isSelected(point) && inFrontOf(*chess, front)) front = chess;
+      if (!chess || !chess->isShown() || !chess->isSelected(point)) continue;
+      if (!front || chess->depth() >= front->depth()) front = chess;
     }
   }
   if (!front) return false;

@@ -164,13 +164,21 @@ TEST_F(ScriptHostTest, TasksAreShownAndAnsweredByTheHostUnlessTheScriptTakesThem
                      {"finish": [3, true, "kept"]}
                      {"finish": [3, true, "again"]}
                      {"finish": [3]}
-                     {"tasks": "by hand"})",
+                     {"tasks": "by hand"}
+                     {"data": "c"}
+                     {"data": "d"}
+                     {"finish": [4, true, "mine"]}
+                     {"tasks": "auto"}
+                     {"frames": 1})",
           load),
       ElementsAre(R"(task 2 {"key":"a","opType":101,"value":1})", "done 0",
                   R"(false "opType" must be 1 or 100 on this host)", "done 1", "done 1",
                   R"(task 3 {"key":"b","opType":101,"value":1})", "done 1", "done 2", "true kept", "done 2",
                   "error \"no task 3 waits for an answer\"", "done 2", HasSubstr("[id, true or false, text]"),
-                  "done 2", HasSubstr(R"(\"auto\" or \"script\")"), "done 2"));
+                  "done 2", HasSubstr(R"(\"auto\" or \"script\")"), "done 2",
+                  R"(task 4 {"key":"c","opType":101,"value":1})", "done 2",
+                  R"(task 5 {"key":"d","opType":101,"value":1})", "done 2", "true mine", "done 2", "done 2",
+                  R"(false "opType" must be 1 or 100 on this host)", "done 3"));
 }
 
 TEST_F(ScriptHostTest, AScreenshotShowsTheSceneUprightAtTheCurrentSize) {

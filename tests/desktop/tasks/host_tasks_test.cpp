@@ -6,6 +6,7 @@
 
 #include "desktop/tasks/label.h"
 #include "framework/sprites/test_harness.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/pixels.h"
 #include "tests/support/read_only.h"
 #include "tests/support/world.h"
@@ -21,7 +22,9 @@ Rect inkOf(const Label& label) {
 }
 
 TEST(Label, AlignsAlsoRightToLeftTextAndEndsAtItsWidth) {
-  for (const char* text : {"Ana", "ليلى"}) {
+  // Short, and cut to fit.
+  for (const char* text : {"Ana", "ليلى", "Maximilian-Alexander von Hohenberg", "WWWWWWWWWWWWWWWWWWWWW",
+                           "عبد الرحمن بن محمد بن عبد الله بن عبد المطلب الهاشمي القرشي"}) {
     EXPECT_LT(inkOf({text, "", 20, 200, Alignment::Left}).min.x, 4) << text;
     EXPECT_GT(inkOf({text, "", 20, 200, Alignment::Right}).max.x, 196) << text;
     const Rect centred = inkOf({text, "", 20, 200, Alignment::Center});
@@ -137,11 +140,13 @@ TEST_F(HostTasksTest, APictureThatCannotBeWrittenSaysWhyAndKeepsTheOldOne) {
               label.dump());
     world.runFrames(1);
     EXPECT_EQ(world.context.core.files.ReadFile("root:a.png"), "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(world.root.path()), {}), 1);
+    EXPECT_FALSE(std::filesystem::exists(fmt::format("{}.{}.tmp", file.string(), getpid())));
   };
-  // The draft that the write opens leads to a full device.
-  std::filesystem::create_symlink("/dev/full", fmt::format("{}.{}.tmp", file.string(), getpid()));
-  expectFailure("cannot store the picture: No space left on device");
+  {
+    const FullDisk full(world.root.path());
+    if (!full.holds()) GTEST_SKIP() << "no mount is allowed here";
+    expectFailure("cannot store the picture: No space left on device");
+  }
   const ReadOnly read_only(world.root.path());
   if (!read_only.holds()) GTEST_SKIP() << "no mount is allowed here";
   expectFailure("cannot store the picture: Read-only file system");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -132,6 +133,43 @@ TEST(DevEntry, ReplaysOneLoggedMessageEveryFourSeconds) {
   world.console.str("");
   world.runFrames(8, 1);
   EXPECT_EQ(world.console.str(), "111111\nopeartion is a json:b\n22222\n111111\n22222\n");
+}
+
+/// The text of a file of this repository.
+std::string sourceFile(const std::string& name) {
+  std::ifstream file(std::string(KELSA_SOURCE_DIR) + '/' + name);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST(Platforms, HandTheHostTheMessagesThatTheProtocolSays) {
+  const std::string protocol = sourceFile("docs/protocol.md");
+  const std::pair<Platform, const char*> platforms[] = {{Platform::Android, "Android"},
+                                                        {Platform::Windows, "Windows"},
+                                                        {Platform::Ios, "iOS"},
+                                                        {Platform::Other, "any other"}};
+  for (const auto& [platform, name] : platforms) {
+    test::World world({.platform = platform});
+    const LoadedGame game = loadGame(world.context);
+    game.entry->Initialize();
+    world.resize({375, 667});
+    game.entry->OnResume();
+    game.entry->OnData(modeString(GAME_VS_COMPUTER, GAME_CLASSIC_V2));
+    game.entry->OnData(newMatch());
+    world.runFrames(4, 1);
+    const auto heard = [&](int code) {
+      return std::ranges::any_of(world.host.messages,
+                                 [&](const auto& message) { return message.code == code; });
+    };
+    const char* messages = !heard(SUB_SEND_JSON_OP)   ? "logged only"
+                           : heard(SUB_SEND_JSON_FPS) ? "the host"
+                                                      : "the host, but code 3 (frame rate) is logged only";
+    const std::size_t row = protocol.find(fmt::format("\n| {} |", name));
+    ASSERT_NE(row, protocol.npos) << name;
+    EXPECT_THAT(protocol.substr(row + 1, protocol.find('\n', row + 1) - row - 1),
+                testing::StartsWith(fmt::format("| {} | {} |", name, messages)));
+  }
 }
 
 TEST(LogicChecks, PrintTheirWalks) {

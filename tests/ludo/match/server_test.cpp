@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ludo/match/server_match.h"
+#include "ludo/view/animation_chessman.h"
 #include "tests/ludo/match/match_test.h"
 
 namespace kelsa::ludo {
@@ -71,6 +72,8 @@ TEST_F(ServerMatchTest, TheSnapshotThatAnswersABacklogFindsItsNamesShown) {
     for (const auto& task : host.tasks) drawn.push_back(nlohmann::json::parse(task.text).at("str"));
     EXPECT_THAT(drawn, ElementsAre("last of 1", "last of 2", "last of 3", "last of 4"));
     EXPECT_TRUE(isIdle());
+    // The host answers, so that the next match asks for the names again instead of waiting on these tasks.
+    for (const auto& task : host.tasks) context.g_callbackhandle->onAppTaskFinish(task.opid, false, "");
   }
 }
 
@@ -250,6 +253,23 @@ TEST_F(Online, AFenceChoiceHoldsTheQueueUntilItIsConfirmedCancelledOrTimedOut) {
     EXPECT_EQ(match().hasFence(cell), ending == OP_USE_TOOL);
     EXPECT_FALSE(answerBox(cell, true));
     EXPECT_THAT(screenFaults(), IsEmpty());
+  }
+}
+
+TEST_F(Online, TheHiddenChessmenOfASeatThatLeftTakeNoPress) {
+  const Pos cell{2, 1, 3};
+  const std::string leaves[] = {
+      operation(OP_EXIT_GAME, R"("playerId":2)"),
+      snapshot({seat(2, {{3, 1, 5}, cell}, status(PLAYER_LEAVE)), seat(3, {{3, 1, 3}})})};
+  for (const std::string& leave : leaves) {
+    open(GAME_VS_ONLINE, GAME_MAGIC, duel);
+    play({leave, roll(3), prop(OP_USE_TOOL, 3, PROP_TYPE_SET_OBSTACLE, kNowhere)});
+    ASSERT_FALSE(game.findChess(2, 2)->isShown()) << leave;
+    tapCell(cell);
+    EXPECT_THAT(host.messages,
+                testing::Contains(testing::FieldsAre(SUB_PLAY_SOUND, R"({"loop":0,"path":set_obstable})")))
+        << leave;
+    EXPECT_THAT(settle(), ElementsAre("3 picks a cell")) << leave;
   }
 }
 

@@ -1,6 +1,7 @@
 // The host's parts that need no game: the flow against a pretended one, the position and the save store.
 
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <fmt/core.h>
@@ -15,6 +16,7 @@
 #include "ludo/protocol/logic_op.h"
 #include "tests/apps/ludo/play/boards.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/read_only.h"
 #include "tests/support/temp_dir.h"
 
@@ -239,14 +241,14 @@ std::filesystem::path draftOf(const std::filesystem::path& file) {
 TEST_F(SaveStoreTest, AWriteThatFailsSaysWhyAndKeepsTheOldSave) {
   store.write(match);
   const std::string old = content();
-  // A draft that leads to a device: a write to the full one fails, and a sync on the null one.
-  for (const auto& [device, reason] :
-       {std::pair{"/dev/full", "No space left on device"}, std::pair{"/dev/null", "Invalid argument"}}) {
-    log.errors.clear();
+  const SavedMatch later = matchAt({.players = 3}, {{3, {{1, 3, 5}}}}, log);
+  {
+    const test::FullDisk full(dir.path());
+    if (!full.holds()) GTEST_SKIP() << "no mount is allowed here";
     SaveStore failing{dir.path(), log};
-    std::filesystem::create_symlink(device, draftOf(store.file()));
-    failing.write(match);
-    EXPECT_THAT(log.errors, ElementsAre("cannot save the match to " + store.file().string() + ": " + reason));
+    failing.write(later);
+    EXPECT_THAT(log.errors, ElementsAre("cannot save the match to " + store.file().string() +
+                                        ": No space left on device"));
     EXPECT_EQ(content(), old);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draftOf(store.file()))));
   }
@@ -254,9 +256,30 @@ TEST_F(SaveStoreTest, AWriteThatFailsSaysWhyAndKeepsTheOldSave) {
   if (!read_only.holds()) GTEST_SKIP() << "no mount is allowed here";
   log.errors.clear();
   SaveStore failing{dir.path(), log};
-  failing.write(match);
+  failing.write(later);
   EXPECT_THAT(log.errors, ElementsAre(HasSubstr(": Read-only file system")));
   EXPECT_EQ(content(), old);
+}
+
+TEST_F(SaveStoreTest, NothingPlantedAtTheDraftsNameIsWrittenThrough) {
+  namespace fs = std::filesystem;
+  const test::TempDir outside;
+  const fs::path target = outside.write("target", "kept");
+  const std::pair<const char*, std::function<void(const fs::path&)>> plants[] = {
+      {"a link out", [&](const fs::path& draft) { fs::create_symlink(target, draft); }},
+      {"another name of a file out", [&](const fs::path& draft) { fs::create_hard_link(target, draft); }},
+      {"a link to a full device", [](const fs::path& draft) { fs::create_symlink("/dev/full", draft); }},
+      {"a link to the null device", [](const fs::path& draft) { fs::create_symlink("/dev/null", draft); }}};
+  for (const auto& [plant, make] : plants) {
+    make(draftOf(store.file()));
+    store.write(match);
+    EXPECT_THAT(log.errors, IsEmpty()) << plant;
+    EXPECT_EQ(fs::symlink_status(store.file()).type(), fs::file_type::regular) << plant;
+    EXPECT_NO_THROW((void)store.read()) << plant;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(draftOf(store.file())))) << plant;
+    std::ifstream kept(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept") << plant;
+  }
 }
 
 TEST_F(SaveStoreTest, DraftsThatACrashLeftAreRemovedAtTheStartAndAtASave) {
