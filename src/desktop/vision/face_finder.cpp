@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <stdexcept>
 
 #include <dlib/image_processing/frontal_face_detector.h>
@@ -35,7 +34,6 @@ constexpr int kMostFits = 4;
 // between the outer eye corners, and 12 wrong ones (some on boxes round things that are not faces) by 0.08 or
 // more, most by over 0.1.
 constexpr double kProbeTurn = glm::radians(10.0);
-constexpr float kMostDrift = 0.06F;
 
 double eyeLineAngle(const Landmarks68& points) {
   const Vec2 across = points[45] - points[36];  // Between the outer eye corners.
@@ -73,20 +71,20 @@ float drift(const dlib::shape_predictor& predictor, const Image& image, const dl
   return most / glm::distance(points[36], points[45]);
 }
 
-// Nothing when the fit does not hold on the face.
-std::optional<Landmarks68> fitUpright(const dlib::shape_predictor& predictor, const Image& image,
-                                      const dlib::rectangle& box) {
+FaceFinder::Fit fitUpright(const dlib::shape_predictor& predictor, const Image& image,
+                           const dlib::rectangle& box) {
   double angle = 0;
   Landmarks68 points = fit(predictor, image, box, angle);
   for (int i = 1; i < kMostFits && std::abs(eyeLineAngle(points) - angle) >= kLevel; ++i) {
     angle = eyeLineAngle(points);
     points = fit(predictor, image, box, angle);
   }
-  if (drift(predictor, image, box, points) > kMostDrift) return std::nullopt;
-  return points;
+  return {points, drift(predictor, image, box, points)};
 }
 
 }  // namespace
+
+const float FaceFinder::kMostDrift = 0.06F;
 
 struct FaceFinder::Models {
   dlib::frontal_face_detector detector = dlib::get_frontal_face_detector();
@@ -104,6 +102,14 @@ FaceFinder::FaceFinder() : models_(std::make_unique<Models>()) {
 FaceFinder::~FaceFinder() = default;
 
 std::vector<Landmarks68> FaceFinder::find(GrayView image) {
+  std::vector<Landmarks68> faces;
+  for (const Fit& fit : fits(image)) {
+    if (fit.drift <= kMostDrift) faces.push_back(fit.points);
+  }
+  return faces;
+}
+
+std::vector<FaceFinder::Fit> FaceFinder::fits(GrayView image) {
   const double scale = std::min(1.0, std::sqrt(kSearchPixels / image.size.x / image.size.y));
   if (std::min(image.size.x, image.size.y) * scale < kSmallestFace) return {};
   Image full(image.size.y, image.size.x);
@@ -113,13 +119,11 @@ std::vector<Landmarks68> FaceFinder::find(GrayView image) {
 
   std::vector<dlib::rect_detection> detections;
   models_->detector(reduced, detections, kLeastConfidence);
-  std::vector<Landmarks68> faces;
-  faces.reserve(detections.size());
-  for (const dlib::rect_detection& detection : detections) {
-    const dlib::rectangle box = dlib::scale_rect(detection.rect, 1 / scale);
-    if (const auto points = fitUpright(models_->predictor, full, box)) faces.push_back(*points);
-  }
-  return faces;
+  std::vector<Fit> fits;
+  fits.reserve(detections.size());
+  for (const dlib::rect_detection& detection : detections)
+    fits.push_back(fitUpright(models_->predictor, full, dlib::scale_rect(detection.rect, 1 / scale)));
+  return fits;
 }
 
 }  // namespace kelsa::desktop
