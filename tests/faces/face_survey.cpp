@@ -152,15 +152,25 @@ class Survey {
                              fitsIn(finder_, gray).size());
   }
 
-  // Frames found, single-frame drop-outs and the longest gap, over -40 to 40 degrees in half degrees.
+  // Frames found on the face, single-frame drop-outs and the longest gap, over -40 to 40 degrees in half
+  // degrees.
   void tilt(const std::string& path) {
     const TextureStream gray = desktop::toGray(engine::readImage(world_.engine.files, path));
+    const std::vector<Landmarks68> references = referencesIn(gray);
     std::vector<bool> found;
     for (int step = -80; step <= 80; ++step) {
-      const TextureStream frame = warped(gray, {step / 2.0F, 1});
-      found.push_back(!finder_.find({frame.bytes.data(), frame.size}).empty());
+      const Copy copy{step / 2.0F, 1};
+      const Warp warp = warpOf(gray.size, copy);
+      const TextureStream frame = warped(gray, copy);
+      const std::vector<Landmarks68> faces = finder_.find({frame.bytes.data(), frame.size});
+      found.push_back(std::ranges::any_of(references, [&](const Landmarks68& reference) {
+        Landmarks68 expected;
+        std::ranges::transform(reference, expected.begin(), [&](Vec2 point) { return warp.forward(point); });
+        return std::ranges::any_of(
+            faces, [&](const Landmarks68& face) { return innerError(face, expected) < kOnFace; });
+      }));
     }
-    reportFrames(path + " tilted from -40 to 40 degrees", found);
+    reportFrames(path + " tilted from -40 to 40 degrees, on the face", found);
   }
 
   void video(const std::string& path) {
@@ -263,20 +273,23 @@ class Survey {
   [[nodiscard]] std::set<std::size_t> keptFits(const std::vector<FaceFinder::Fit>& fits) const {
     std::set<std::size_t> kept;
     for (std::size_t i = 0; i < fits.size(); ++i) {
-      if (fits[i].drift <= FaceFinder::kMostDrift) kept.insert(i);
+      if (fits[i].holds) kept.insert(i);
     }
     return kept;
   }
 
   static void reportFrames(const std::string& name, const std::vector<bool>& found) {
     int singles = 0, gap = 0, longest = 0;
+    std::string missing;
     for (std::size_t i = 0; i < found.size(); ++i) {
       gap = found[i] ? 0 : gap + 1;
       longest = std::max(longest, gap);
       singles += i > 0 && i + 1 < found.size() && !found[i] && found[i - 1] && found[i + 1];
+      if (!found[i]) missing += fmt::format(" {}", i + 1);
     }
     std::cout << fmt::format("{}: a face in {} of {} frames, {} single-frame drop-outs, longest gap {}\n",
                              name, std::ranges::count(found, true), found.size(), singles, longest);
+    if (!missing.empty()) std::cout << "  frames without a face:" << missing << "\n";
   }
 
   World& world_;

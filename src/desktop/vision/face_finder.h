@@ -30,14 +30,13 @@ class FaceFinder {
   /// out.
   [[nodiscard]] std::vector<Landmarks68> find(GrayView image);
 
-  /// A fit and how far its points move at most when the face is fitted again turned a little further, in
-  /// distances between the outer eye corners: little on the face's features, much off them.
+  /// A fit, how far its inner points move when the face is fitted again turned a little further (in distances
+  /// between the outer eye corners), and whether it holds on the face's features, as `find` judges it.
   struct Fit {
     Landmarks68 points;
     float drift;
+    bool holds;
   };
-  /// `find` leaves out the fits that drift further.
-  static const float kMostDrift;
   /// Every face the search finds, also those that `find` leaves out.
   [[nodiscard]] std::vector<Fit> fits(GrayView image);
 
