@@ -141,7 +141,7 @@ TEST(FaceTracker, KeepsADimFaceThroughASmallTilt) {
         glm::any(glm::greaterThanEqual(corner + 1, kPortraitSize)))
       return 128.0F;
     const Vec2 t = at - Vec2(corner);
-    const auto g = [&](int dx, int dy) { return float{*gray.at(corner.x + dx, corner.y + dy)}; };
+    const auto g = [&](int dx, int dy) { return static_cast<float>(*gray.at(corner.x + dx, corner.y + dy)); };
     return glm::mix(glm::mix(g(0, 0), g(1, 0), t.x), glm::mix(g(0, 1), g(1, 1), t.x), t.y);
   };
   for (int step = 0; step <= 20; ++step) {
