@@ -302,6 +302,27 @@ TEST_F(DesktopDetector, ThePointParserReadsExtendedPointsAndOcclusion) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+// A byte-order mark starts the file; lines end with LF, CRLF or a lone CR.
+TEST_F(DesktopDetector, AnnotationLinesEndAsAnyEditorEndsThem) {
+  const std::string face = repeat(" 36 64", 106) + " 1 2 3  0 0 72 128  0 -1 -1 -1 -1 -1 -1 -1";
+  world.root.write("point.txt",
+                   "\xEF\xBB\xBF"
+                   "1" +
+                       face + "\r0\r1" + face + "\r\n1" + face + "\n0");
+  std::vector<Faces> lines;
+  const auto callback = world.context.g_callbackhandle->RegisterCallback<Faces, Actions>(
+      [&](Faces faces, const Actions&) { lines.push_back(std::move(faces)); });
+  paserservice_action{world.engine}.PaserFile(callback.reply, {720, 1280}, "root:point.txt");
+  settle();
+  ASSERT_EQ(lines.size(), 5U);
+  for (const std::size_t line : {0, 2, 3}) {
+    ASSERT_EQ(lines[line].size(), 1U) << line;
+    EXPECT_EQ(lines[line][0].GetKeypoint(105), RelativePoint(-0.9, 0.9)) << line;
+  }
+  EXPECT_THAT(lines[1], IsEmpty());
+  EXPECT_THAT(log.warnings, IsEmpty());
+}
+
 TEST_F(DesktopDetector, BodyReplayDrawsEachPoseUntilTheNextComes) {
   world.root.write("body.txt", repeat("540 960 ", 14) + "1\n270 480 7 1\n");
   writeFrames("f{:02}.png", 1, 3);

@@ -54,11 +54,15 @@ void forEachLine(const engine::Core& core, const std::string& path, const std::f
     core.log.ERROR(path + ": cannot read the annotation file");
     return;
   }
-  int number = 0;
-  for (std::string_view rest = *text; !rest.empty();) {
-    const std::string_view line = rest.substr(0, rest.find('\n'));
-    visit({core.log, path, ++number, string::split(line, " \t\r\f\v")});
-    rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+  std::string_view rest = *text;
+  // Editors on Windows start a UTF-8 file with a byte-order mark.
+  if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
+  // A line ends with LF, CRLF or a lone CR.
+  for (int number = 1; !rest.empty(); ++number) {
+    const std::string_view line = rest.substr(0, rest.find_first_of("\r\n"));
+    visit({core.log, path, number, string::split(line, " \t\f\v")});
+    rest.remove_prefix(line.size());
+    rest.remove_prefix(rest.starts_with("\r\n") ? 2 : std::min<std::size_t>(1, rest.size()));
   }
 }
 

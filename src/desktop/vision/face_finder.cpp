@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <stdexcept>
 
 #include <dlib/image_processing/frontal_face_detector.h>
 #include <dlib/image_processing/shape_predictor.h>
 #include <dlib/image_transforms/interpolation.h>
+#include <opencv2/imgproc.hpp>
 
 namespace kelsa::desktop {
 namespace {
@@ -21,39 +21,72 @@ constexpr int kSmallestFace = 40;
 constexpr double kLeastConfidence = 0.3;
 
 // The model's fit starts from an upright face and does not reach one turned by much more than 25 degrees: it
-// ends with the eye points below the eyes. So the face is fitted again in a copy that the eyes of the fit
-// before turn upright, until they stay level. In the copy the box is this wide, so that the model's whole
-// pixels cost small faces no accuracy, and the copy is larger by the margin, for the points outside the box.
+// ends with the eye points below the eyes. So unless the first fit is near level and holds (below), the face
+// is fitted again in a copy that the eyes of the fit before turn upright, until they stay level. In the copy
+// the box is this wide, so that the model's whole pixels cost small faces no accuracy, and the copy is larger
+// by the margin, for the points outside the box. Each fit costs about 5 ms, most of it in reading the model's
+// trees.
 constexpr double kBoxPixels = 300;
 constexpr double kMargin = 1.5;
+constexpr double kNearLevel = glm::radians(5.0);
 constexpr double kLevel = glm::radians(1.0);
 constexpr int kMostFits = 4;
 // A fit can also come out level while it is not on the face: it stops short of the face's turn. Turned
 // further by a little, the copy shows the face nearer upright, well within the model's reach, so a fit on the
-// face lands on the same points and a wrong one moves to the face. On a portrait turned by up to 40 degrees
-// at 1 to 2 times its size in four places, 247 fits on the features moved by at most 0.04 of the distance
-// between the outer eye corners, and 12 wrong ones (some on boxes round things that are not faces) by 0.08 or
-// more, most by over 0.1.
+// face lands on the same points and a wrong one moves to the face. The drift is the mean move of the inner
+// points (the jaw's outline moves most, on faces too), in distances between the outer eye corners. On the
+// photographs of faces in ./test faces, turned and scaled, 468 of 476 fits on the features drift 0.004 to
+// 0.04 and 8 on small faces up to 0.1; wrong ones, and boxes round things that are not faces, from 0.02. So a
+// fit that drifts more than kSteady holds only when it also holds turned the other way and the detector,
+// which finds upright faces, sees one in the copy turned level: the wrong ones score below 0.7 there.
 constexpr double kProbeTurn = glm::radians(10.0);
-constexpr float kMostDrift = 0.06F;
+constexpr std::size_t kFirstInner = 17;
+constexpr float kSteady = 0.04F;
+constexpr float kMostDrift = 0.1F;
+constexpr double kLeastUprightScore = 0.7;
+// The detector's window, and the margin round it of the copy that it looks at.
+constexpr double kWindowPixels = 80;
+constexpr double kWindowMargin = 1.5;
 
 double eyeLineAngle(const Landmarks68& points) {
   const Vec2 across = points[45] - points[36];  // Between the outer eye corners.
   return std::atan2(across.y, across.x);
 }
 
+cv::Mat view(const Image& image) {
+  return {static_cast<int>(image.nr()), static_cast<int>(image.nc()), CV_8UC1,
+          const_cast<void*>(dlib::image_data(image)), static_cast<std::size_t>(dlib::width_step(image))};
+}
+
+// A copy of the box turned by `angle` radians, `margin` times its size, whose box is `pixels` wide.
+Image turnedCopy(const Image& image, const dlib::rectangle& box, double angle, double margin, double pixels,
+                 int border) {
+  const dlib::chip_details details(
+      dlib::centered_drect(dlib::dcenter(box), margin * box.width(), margin * box.height()),
+      dlib::chip_dims(std::lround(margin * pixels * box.height() / box.width()),
+                      std::lround(margin * pixels)),
+      angle);
+  const dlib::point_transform_affine to_copy = dlib::get_mapping_to_chip(details);
+  const auto& m = to_copy.get_m();
+  const auto& b = to_copy.get_b();
+  Image copy(details.rows, details.cols);
+  // OpenCV's warp is many times faster than dlib's.
+  cv::warpAffine(view(image), view(copy), cv::Matx23d(m(0, 0), m(0, 1), b(0), m(1, 0), m(1, 1), b(1)),
+                 view(copy).size(), cv::INTER_LINEAR, border);
+  return copy;
+}
+
 // The model's points for the face in the box, fitted in a copy turned by `angle` radians.
 Landmarks68 fit(const dlib::shape_predictor& predictor, const Image& image, const dlib::rectangle& box,
                 double angle) {
+  const Image copy = turnedCopy(image, box, angle, kMargin, kBoxPixels, cv::BORDER_CONSTANT);
   const long width = std::lround(kBoxPixels);
   const long height = std::lround(kBoxPixels * box.height() / box.width());
-  const dlib::chip_details upright(
+  const auto shape = predictor(copy, dlib::centered_rect(dlib::center(dlib::get_rect(copy)), width, height));
+  const dlib::chip_details details(
       dlib::centered_drect(dlib::dcenter(box), kMargin * box.width(), kMargin * box.height()),
-      dlib::chip_dims(std::lround(kMargin * height), std::lround(kMargin * width)), angle);
-  Image chip;
-  dlib::extract_image_chip(image, upright, chip);
-  const auto shape = predictor(chip, dlib::centered_rect(dlib::center(dlib::get_rect(chip)), width, height));
-  const dlib::point_transform_affine to_image = dlib::inv(dlib::get_mapping_to_chip(upright));
+      dlib::chip_dims(copy.nr(), copy.nc()), angle);
+  const dlib::point_transform_affine to_image = dlib::inv(dlib::get_mapping_to_chip(details));
   Landmarks68 points;
   for (std::size_t i = 0; i < points.size(); ++i) {
     const dlib::dpoint point = to_image(shape.part(i));
@@ -62,28 +95,59 @@ Landmarks68 fit(const dlib::shape_predictor& predictor, const Image& image, cons
   return points;
 }
 
-// How far the points move when the copy is turned a little further, in distances between the outer eye
-// corners.
+// How far the inner points move when the copy is turned by `turn` more.
 float drift(const dlib::shape_predictor& predictor, const Image& image, const dlib::rectangle& box,
-            const Landmarks68& points) {
-  const double angle = eyeLineAngle(points);
-  const Landmarks68 probe = fit(predictor, image, box, angle + std::copysign(kProbeTurn, angle));
-  float most = 0;
-  for (std::size_t i = 0; i < points.size(); ++i) most = std::max(most, glm::distance(points[i], probe[i]));
-  return most / glm::distance(points[36], points[45]);
+            const Landmarks68& points, double turn) {
+  const Landmarks68 probe = fit(predictor, image, box, eyeLineAngle(points) + turn);
+  float sum = 0;
+  for (std::size_t i = kFirstInner; i < points.size(); ++i) sum += glm::distance(points[i], probe[i]);
+  return sum / static_cast<float>(points.size() - kFirstInner) / glm::distance(points[36], points[45]);
 }
 
-// Nothing when the fit does not hold on the face.
-std::optional<Landmarks68> fitUpright(const dlib::shape_predictor& predictor, const Image& image,
-                                      const dlib::rectangle& box) {
+// The detector's best score in a copy of the box that the fit's eyes turn level.
+double uprightScore(dlib::frontal_face_detector& detector, const Image& image, const dlib::rectangle& box,
+                    const Landmarks68& points) {
+  const Image copy =
+      turnedCopy(image, box, eyeLineAngle(points), kWindowMargin, kWindowPixels, cv::BORDER_REPLICATE);
+  std::vector<dlib::rect_detection> found;
+  detector(copy, found, -1);
+  double best = -1;
+  for (const dlib::rect_detection& detection : found) best = std::max(best, detection.detection_confidence);
+  return best;
+}
+
+// A fit of the face in the box that its eyes turn level, and how far it drifts when turned `further` radians.
+struct Settled {
+  Landmarks68 points;
+  float moved;
+  double further;
+};
+
+Settled settle(const dlib::shape_predictor& predictor, const Image& image, const dlib::rectangle& box,
+               Landmarks68 points) {
   double angle = 0;
-  Landmarks68 points = fit(predictor, image, box, angle);
   for (int i = 1; i < kMostFits && std::abs(eyeLineAngle(points) - angle) >= kLevel; ++i) {
     angle = eyeLineAngle(points);
     points = fit(predictor, image, box, angle);
   }
-  if (drift(predictor, image, box, points) > kMostDrift) return std::nullopt;
-  return points;
+  const double further = std::copysign(kProbeTurn, eyeLineAngle(points));
+  return {points, drift(predictor, image, box, points, further), further};
+}
+
+FaceFinder::Fit fitUpright(dlib::frontal_face_detector& detector, const dlib::shape_predictor& predictor,
+                           const Image& image, const dlib::rectangle& box) {
+  const Landmarks68 first = fit(predictor, image, box, 0);
+  // A face near upright is most often within the model's reach as it is.
+  if (std::abs(eyeLineAngle(first)) < kNearLevel) {
+    const double further = std::copysign(kProbeTurn, eyeLineAngle(first));
+    if (const float moved = drift(predictor, image, box, first, further); moved <= kSteady)
+      return {first, moved, true};
+  }
+  const auto [points, moved, further] = settle(predictor, image, box, first);
+  if (moved <= kSteady) return {points, moved, true};
+  const bool holds = moved <= kMostDrift && drift(predictor, image, box, points, -further) <= kMostDrift &&
+                     uprightScore(detector, image, box, points) >= kLeastUprightScore;
+  return {points, moved, holds};
 }
 
 }  // namespace
@@ -104,6 +168,14 @@ FaceFinder::FaceFinder() : models_(std::make_unique<Models>()) {
 FaceFinder::~FaceFinder() = default;
 
 std::vector<Landmarks68> FaceFinder::find(GrayView image) {
+  std::vector<Landmarks68> faces;
+  for (const Fit& fit : fits(image)) {
+    if (fit.holds) faces.push_back(fit.points);
+  }
+  return faces;
+}
+
+std::vector<FaceFinder::Fit> FaceFinder::fits(GrayView image) {
   const double scale = std::min(1.0, std::sqrt(kSearchPixels / image.size.x / image.size.y));
   if (std::min(image.size.x, image.size.y) * scale < kSmallestFace) return {};
   Image full(image.size.y, image.size.x);
@@ -113,13 +185,12 @@ std::vector<Landmarks68> FaceFinder::find(GrayView image) {
 
   std::vector<dlib::rect_detection> detections;
   models_->detector(reduced, detections, kLeastConfidence);
-  std::vector<Landmarks68> faces;
-  faces.reserve(detections.size());
-  for (const dlib::rect_detection& detection : detections) {
-    const dlib::rectangle box = dlib::scale_rect(detection.rect, 1 / scale);
-    if (const auto points = fitUpright(models_->predictor, full, box)) faces.push_back(*points);
-  }
-  return faces;
+  std::vector<Fit> fits;
+  fits.reserve(detections.size());
+  for (const dlib::rect_detection& detection : detections)
+    fits.push_back(
+        fitUpright(models_->detector, models_->predictor, full, dlib::scale_rect(detection.rect, 1 / scale)));
+  return fits;
 }
 
 }  // namespace kelsa::desktop

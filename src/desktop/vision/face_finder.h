@@ -30,6 +30,16 @@ class FaceFinder {
   /// out.
   [[nodiscard]] std::vector<Landmarks68> find(GrayView image);
 
+  /// A fit, how far its inner points move when the face is fitted again turned a little further (in distances
+  /// between the outer eye corners), and whether it holds on the face's features, as `find` judges it.
+  struct Fit {
+    Landmarks68 points;
+    float drift;
+    bool holds;
+  };
+  /// Every face the search finds, also those that `find` leaves out.
+  [[nodiscard]] std::vector<Fit> fits(GrayView image);
+
  private:
   struct Models;
   std::unique_ptr<Models> models_;

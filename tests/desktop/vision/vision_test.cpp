@@ -127,6 +127,40 @@ TEST(FaceTracker, FindsTurnedFacesOnTheirFeaturesOrNotAtAll) {
     EXPECT_NEAR(turned(placings[0], 2, degrees).value_or(NAN) - upright, degrees, 0.03 * degrees);
 }
 
+// The portrait in dim light, as a head tilts through 10 degrees in half degrees about the picture's middle:
+// the face stays found on its features in every frame. A face whose jaw the dim light blurs was refused in
+// some of them, while its points were on its features.
+TEST(FaceTracker, KeepsADimFaceThroughASmallTilt) {
+  World world;
+  FaceTracker tracker(world.log);
+  const TextureStream gray = toGray(engine::readImage(world.engine.files, kPortrait));
+  const Vec2 middle = Vec2(kPortraitSize) / 2.0F;
+  const auto level = [&](Vec2 at) {
+    const IVec2 corner(glm::floor(at));
+    if (glm::any(glm::lessThan(corner, IVec2(0))) ||
+        glm::any(glm::greaterThanEqual(corner + 1, kPortraitSize)))
+      return 128.0F;
+    const Vec2 t = at - Vec2(corner);
+    const auto g = [&](int dx, int dy) { return static_cast<float>(*gray.at(corner.x + dx, corner.y + dy)); };
+    return glm::mix(glm::mix(g(0, 0), g(1, 0), t.x), glm::mix(g(0, 1), g(1, 1), t.x), t.y);
+  };
+  for (int step = 0; step <= 20; ++step) {
+    const float turn = glm::radians(step / 2.0F);
+    const glm::mat2 back(std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn));
+    const auto frame = std::make_shared<TextureStream>(paintImage(kPortraitSize, [&](int x, int y) {
+      const int dim =
+          static_cast<int>(std::lround(0.3F * level(middle + back * (Vec2(x, y) + 0.5F - middle) - 0.5F)));
+      return Rgba{dim, dim, dim, 255};
+    }));
+    const std::vector<KeyPoints> faces = tracker.facesIn(frame, 3);
+    ASSERT_EQ(faces.size(), 1U) << "turned by " << step / 2.0F;
+    for (const auto& [id, place] : kPlaces) {
+      EXPECT_THAT(faces[0][id], IsNear(middle + glm::transpose(back) * (place - middle), 8))
+          << id << " turned by " << step / 2.0F;
+    }
+  }
+}
+
 TEST(DesktopVision, StandsInForAPhonesHost) {
   using enum defined::detectType;
   using enum defined::faceSegType;

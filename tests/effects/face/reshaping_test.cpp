@@ -155,21 +155,28 @@ TEST_F(FaceLift, EachKindShiftsInATallViewMuchAsInASquareOne) {
     return found;
   };
   const std::map<std::string, float> kBounds = {
-      {"TF_FACE", 0.12F},         {"TF_EYE", 0.01F},           {"TF_NARROWFACE", 0.16F},
-      {"TF_LENGCHIN", 0.01F},     {"TF_THINNOSE", 0.01F},      {"TF_LENGNOSE", 0.21F},
+      {"TF_FACE", 0.08F},         {"TF_EYE", 0.01F},           {"TF_NARROWFACE", 0.14F},
+      {"TF_LENGCHIN", 0.01F},     {"TF_THINNOSE", 0.01F},      {"TF_LENGNOSE", 0.17F},
       {"TF_OPENCANTHUS", 0.01F},  {"TF_ANGLECANTHUS", 0.015F}, {"TF_EYEDIS", 0.01F},
-      {"TF_MOUTH", 0.25F},        {"TF_HAIRLINE", 0.17F},      {"TF_HUMPNOSE", 0.01F},
-      {"TF_LENGPHILTRUM", 0.15F},
+      {"TF_MOUTH", 0.2F},         {"TF_HAIRLINE", 0.17F},      {"TF_HUMPNOSE", 0.01F},
+      {"TF_LENGPHILTRUM", 0.13F},
   };
-  for (const std::string& kind : EnumTableThinFace()) {
-    const std::vector<Vec2> square = shifts({320, 320}, kind), tall = shifts({320, 640}, kind);
+  const auto apart = [](const std::vector<Vec2>& square, const std::vector<Vec2>& tall) {
     float shift = 0, difference = 0;
     for (std::size_t i = 0; i < square.size(); ++i) {
       shift += glm::dot(square[i], square[i]);
       difference += glm::dot(square[i] - tall[i], square[i] - tall[i]);
     }
-    EXPECT_LT(std::sqrt(difference / shift), kBounds.at(kind)) << kind;
-  }
+    return std::sqrt(difference / shift);
+  };
+  for (const std::string& kind : EnumTableThinFace())
+    EXPECT_LT(apart(shifts({320, 320}, kind), shifts({320, 640}, kind)), kBounds.at(kind)) << kind;
+
+  // Against a square view whose rows stand as far apart in pixels, what is left is the columns: merged ones
+  // used to cut the fade of these small regions short (before: 0.090, 0.113 and 0.055).
+  for (const auto& [kind, bound] :
+       {std::pair("TF_LENGNOSE", 0.075F), {"TF_MOUTH", 0.085F}, {"TF_LENGPHILTRUM", 0.05F}})
+    EXPECT_LT(apart(shifts({640, 640}, kind), shifts({320, 640}, kind)), bound) << kind;
 }
 
 TEST_F(FaceLift, ReshapesThreeFacesAndKeepsTheirValuesWhenTheyLeave) {
