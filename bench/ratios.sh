@@ -21,6 +21,7 @@ effects/mlaa              floor/fullscreen_draw
 models/skinned_frame      floor/fullscreen_draw
 particles/parallel/20000  particles/serial/20000
 fitting/pose_iteration    floor/normal_equations
+fitting/body_fit          floor/normal_equations
 behavior/tick/10000       behavior/tick/100       0.01
 '
 drawing=$(awk '$2 == "floor/fullscreen_draw" { names = names "|" $1 } END { print "^(floor/fullscreen_draw" names ")" }' \
