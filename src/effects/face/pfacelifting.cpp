@@ -103,15 +103,24 @@ void pfacelifting::Process(Pipeline& pipeline, RenderTargetEntity& /*Original*/,
 // inside a box moves pixels. It lies within half a row of the box, where the box's edges snap the rows, and
 // its cells reach one row further.
 std::vector<pfacelifting::Rows> pfacelifting::rowsOfFaces() const {
-  const auto* count = std::get_if<float>(BigEye->GetParameter(UNIFORM_FACESNUM));
-  const auto* boxes = std::get_if<std::vector<Vec4>>(BigEye->GetParameter(UNIFORM_FACES_BOX));
+  const auto numbers = [&](Slot slot) {
+    const Parameter* value = BigEye->GetParameter(slot);
+    return value ? numbersOf(*value) : std::span<const float>();
+  };
+  const std::span<const float> count = numbers(UNIFORM_FACESNUM);
+  const std::span<const float> boxes = numbers(UNIFORM_FACES_BOX);
   std::vector<Rows> rows;
-  for (int face = 0; count && face < kMostFaces && static_cast<float>(face) < *count; ++face) {
-    const Vec4 box = boxes && face < std::ssize(*boxes) ? (*boxes)[face] : Vec4(0);
-    if (!std::isfinite(box.z) || !std::isfinite(box.w)) return {{0, kRows}};
+  for (int face = 0; !count.empty() && face < kMostFaces && static_cast<float>(face) < count[0]; ++face) {
+    // A box is (min x, max x, min y, max y).
+    const auto edge = [&](std::size_t side) {
+      const std::size_t at = static_cast<std::size_t>(face) * 4 + side;
+      return at < boxes.size() ? boxes[at] : 0.0F;
+    };
+    const float bottom = edge(2), top = edge(3);
+    if (!std::isfinite(bottom) || !std::isfinite(top)) return {{0, kRows}};
     const auto rowAt = [](float y) { return std::clamp((y + 1.0F) * kRows / 2.0F, 0.0F, float{kRows}); };
-    rows.push_back({std::max(static_cast<int>(std::floor(rowAt(box.z))) - 1, 0),
-                    std::min(static_cast<int>(std::ceil(rowAt(box.w))) + 1, kRows)});
+    rows.push_back({std::max(static_cast<int>(std::floor(rowAt(bottom))) - 1, 0),
+                    std::min(static_cast<int>(std::ceil(rowAt(top))) + 1, kRows)});
   }
   std::ranges::sort(rows, {}, &Rows::first);
   std::vector<Rows> apart;
