@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # bench/ratios.sh BENCH [benchmark options]
 #
-# Runs the benchmarks, then those read against the drawing floor once more with the software renderer on one thread,
-# and prints each ratio from both runs. On a busy machine the renderer's threads wait for cores, which moves the
-# first run's drawing ratios; the second run's are read from processor time, which counts the work alone. The
-# second run takes the same options, and without a filter among them runs only what it needs; it is left out when
-# the first ran nothing that draws. With repetitions, the medians are compared.
+# Runs the benchmarks, then those read against the drawing floor again with the software renderer on one thread,
+# in rounds, and prints each ratio from both. On a busy machine the renderer's threads wait for cores, which moves
+# the first run's drawing ratios; the rounds' are read from processor time, which counts the work alone. Each
+# round runs every drawing benchmark once, so that a change in the machine's load falls on all of them alike; a
+# one-thread ratio is the median of its rounds' ratios (ROUNDS, 5 by default). The rounds take the same options,
+# and without a filter among them run only what they need; they are left out when the first run drew nothing.
+# With repetitions, the medians are compared.
 set -euo pipefail
 bench=$1
 shift
@@ -21,19 +23,22 @@ effects/mlaa              floor/fullscreen_draw
 models/skinned_frame      floor/fullscreen_draw
 particles/parallel/20000  particles/serial/20000
 fitting/pose_iteration    floor/normal_equations
+fitting/body_fit          floor/normal_equations
 behavior/tick/10000       behavior/tick/100       0.01
 '
 drawing=$(awk '$2 == "floor/fullscreen_draw" { names = names "|" $1 } END { print "^(floor/fullscreen_draw" names ")" }' \
   <<<"$pairs")
 
+rounds=${ROUNDS:-5}
 work=$(mktemp -d)
 trap 'rm -r "$work"' EXIT
 "$bench" "$@" --benchmark_out="$work/all.json"
-: >"$work/one_thread.json"
-if grep -Eq "\"name\": \"${drawing#^}" "$work/all.json"; then
-  echo "Once more with the renderer on one thread:" >&2
-  LP_NUM_THREADS=0 "$bench" --benchmark_filter="$drawing" "$@" --benchmark_out="$work/one_thread.json" >/dev/null
-fi
+drawn=0
+if grep -Eq "\"name\": \"${drawing#^}" "$work/all.json"; then drawn=$rounds; fi
+for ((round = 1; round <= drawn; round++)); do
+  echo "Round $round of $rounds with the renderer on one thread" >&2
+  LP_NUM_THREADS=0 "$bench" --benchmark_filter="$drawing" "$@" --benchmark_out="$work/round_$round.json" >/dev/null
+done
 
 # Nanoseconds of each benchmark in one run's file: the median where there is one. The reporter writes a field a line.
 times() {
@@ -59,25 +64,59 @@ times() {
   echo "$pairs"
   echo "run"
   times "$work/all.json" real_time
-  echo "one_thread"
-  times "$work/one_thread.json" cpu_time
+  for ((round = 1; round <= drawn; round++)); do
+    echo "round"
+    times "$work/round_$round.json" cpu_time
+  done
 } | awk '
   # A benchmark of that name, or with arguments or settings after a slash.
   function find(names, section, bench,   key, best) {
     best = ""
     for (key in names) {
+      if (!((section, key) in value)) continue
       if (key == bench || index(key, bench "/") == 1) {
         if (best == "" || median[section, key] > median[section, best]) best = key
       }
     }
     return best == "" ? "" : value[section, best]
   }
-  function ratio(names, section, i,   a, b) {
+  function quotient(names, section, i,   a, b) {
     a = find(names, section, bench[i])
     b = find(names, section, against[i])
-    return a == "" || b == "" || b == 0 ? "-" : sprintf("%.3g", a / b * factor[i])
+    return a == "" || b == "" || b == 0 ? "" : a / b * factor[i]
   }
-  /^(pairs|run|one_thread)$/ { section = $1; next }
+  function shown(number) {
+    return number == "" ? "-" : sprintf("%.3g", number)
+  }
+  # The middle of the first n numbers of list, which it sorts.
+  function middle(list, n,   j, k, t) {
+    if (n == 0) return ""
+    for (j = 2; j <= n; j++) {
+      t = list[j]
+      for (k = j - 1; k >= 1 && list[k] > t; k--) list[k + 1] = list[k]
+      list[k + 1] = t
+    }
+    return n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2
+  }
+  # The median over the rounds of the ratio of pair i.
+  function roundsRatio(i,   r, n, list, q) {
+    n = 0
+    for (r = 1; r <= rounds; r++) {
+      q = quotient(once, "round" r, i)
+      if (q != "") list[++n] = q
+    }
+    return middle(list, n)
+  }
+  function roundsTime(bench,   r, n, list, t) {
+    n = 0
+    for (r = 1; r <= rounds; r++) {
+      t = find(once, "round" r, bench)
+      if (t != "") list[++n] = t
+    }
+    return middle(list, n)
+  }
+  /^(pairs|run)$/ { section = $1; next }
+  /^round$/ { section = "round" (++rounds); next }
   section == "pairs" && NF >= 2 {
     count++
     bench[count] = $1
@@ -94,12 +133,12 @@ times() {
   END {
     printf "\n%-26s %-24s %8s %12s\n", "benchmark", "against", "ratio", "one thread"
     for (i = 1; i <= count; i++) {
-      printf "%-26s %-24s %8s %12s\n", bench[i], against[i], ratio(run, "run", i),
-        against[i] == "floor/fullscreen_draw" ? ratio(once, "one_thread", i) : ""
+      printf "%-26s %-24s %8s %12s\n", bench[i], against[i], shown(quotient(run, "run", i)),
+        against[i] == "floor/fullscreen_draw" ? shown(roundsRatio(i)) : ""
     }
     floor = find(run, "run", "floor/fullscreen_draw")
-    alone = find(once, "one_thread", "floor/fullscreen_draw")
+    alone = roundsTime("floor/fullscreen_draw")
     if (floor != "") printf "\nThe floor took %.3g ms", floor / 1e6
-    if (alone != "") printf ", and %.3g ms of processor time on one thread", alone / 1e6
+    if (alone != "") printf ", and %.3g ms of processor time on one thread (the median of %d rounds)", alone / 1e6, rounds
     if (floor != "") printf ".\n"
   }'

@@ -1,5 +1,7 @@
 #include "effects/pass.h"
 
+#include <algorithm>
+
 #include "engine/scene/engine.h"
 
 namespace kelsa {
@@ -18,9 +20,20 @@ void internalSlot(PostEffectEntity& host, std::string_view name) {
   host.engine.graphics.materials.NewParameterSlot(SlotKind::INTERNAL, name);
 }
 
+void startPass(const RenderObjectEntity& object, RenderTargetEntity& output) {
+  const bool overwrites = std::ranges::all_of(object.passes(), [](const MaterialEntity& pass) {
+    return pass.material->under(LightType::LT_AMBIENT).state.overwrites();
+  });
+  if (overwrites) {
+    output.PushRenderTarget();
+  } else {
+    output.clearColor();
+  }
+}
+
 void drawPass(Pipeline& pipeline, RenderObjectEntity& object, const RenderTargetEntity& input,
               RenderTargetEntity& output) {
-  output.clearColor();
+  startPass(object, output);
   object.SetParameter(ShaderEntity::TEXTURE_DIFFUSE, input.GetAttachment());
   object.Draw(pipeline);
 }

@@ -13,7 +13,11 @@ namespace kelsa {
 engine::Slot uniformSlot(engine::PostEffectEntity& host, std::string_view name);
 void internalSlot(engine::PostEffectEntity& host, std::string_view name);
 
-/// Clears the colour of `output` and draws the object into it, with `input` as its diffuse texture.
+/// Makes `output` the target of the draws that follow. The object covers the whole target, as a post effect's
+/// passes do, so the target is cleared only when a pass keeps some of what was there.
+void startPass(const engine::RenderObjectEntity& object, engine::RenderTargetEntity& output);
+
+/// Starts the pass and draws the object into `output`, with `input` as its diffuse texture.
 void drawPass(engine::Pipeline& pipeline, engine::RenderObjectEntity& object,
               const engine::RenderTargetEntity& input, engine::RenderTargetEntity& output);
 

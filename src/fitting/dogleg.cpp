@@ -74,7 +74,10 @@ class Path {
 
   const Tensor& gaussNewton() {
     if (!has_gn_) {
-      if (!lu_.solve(model_->A, model_->g, d_gn_)) d_gn_ = solveLeastSquares(model_->A, model_->g);
+      // A = JᵀJ is positive definite unless J has lost rank, where LU may still find a step.
+      if (!cholesky_.solve(model_->A, model_->g, d_gn_) && !lu_.solve(model_->A, model_->g, d_gn_)) {
+        d_gn_ = solveLeastSquares(model_->A, model_->g);
+      }
       if (!isFinite(d_gn_)) d_gn_ = d_sd_;
       has_gn_ = true;
     }
@@ -107,6 +110,7 @@ class Path {
   bool has_gn_ = false;
   Tensor leg_;
   Tensor step_;
+  CholeskySolver cholesky_;
   LuSolver lu_;
 };
 

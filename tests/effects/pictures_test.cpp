@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "effects/pass.h"
 #include "tests/effects/studio.h"
 
 namespace kelsa::test {
@@ -145,6 +146,26 @@ TEST_F(Pictures, NeutralValuesLeaveThePicture) {
   for (const auto& [module, settings] : cases) {
     // The lookup table's entries are rounded themselves.
     EXPECT_LE(difference(through(module, settings), picture), module == "posteffect/lut" ? 1 : 0) << module;
+  }
+}
+
+TEST_F(Pictures, APassClearsItsTargetOnlyWhenItMayKeepSomeOfIt) {
+  engine::RenderTargetEntity target(engine.graphics, {.size = {4, 4}});
+  const struct {
+    const char* material;
+    bool cleared;
+  } cases[] = {{"invert", false}, {"blendweight", true}, {"glyph", true}};
+  for (const auto& [material, cleared] : cases) {
+    target.setClearColor({1, 0, 0, 1});
+    target.clearColor();
+    target.setClearColor({0, 0, 0, 0});
+    engine::RenderObjectEntity object(engine.graphics);
+    object.PushMetadata(engine::PathMetadata{effectMaterial(material)});
+    object.PushMetadata(engine::quadMesh(true));
+    ASSERT_TRUE(object.CreateResource());
+    startPass(object, target);
+    EXPECT_EQ(pixelAt(target.read(), 1, 2), cleared ? (Rgba{0, 0, 0, 0}) : (Rgba{255, 0, 0, 255}))
+        << material;
   }
 }
 

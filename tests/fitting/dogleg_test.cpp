@@ -55,6 +55,28 @@ ResidualFunction helicalValley() {
           }};
 }
 
+/// NIST's Misra1a: y = b1·(1 - exp(-b2·x)) through 14 points.
+ResidualFunction misra1a() {
+  static const std::vector<double> xs = {77.6,  114.9, 141.1, 190.8, 239.9, 289.0, 332.8,
+                                         378.4, 434.8, 477.3, 536.8, 593.1, 689.1, 760.0};
+  static const std::vector<double> ys = {10.07, 14.73, 17.94, 23.93, 29.61, 35.18, 40.02,
+                                         44.82, 50.76, 55.05, 61.01, 66.40, 75.47, 81.78};
+  return {[](Point b) {
+            Tensor r({14});
+            for (int i = 0; i < 14; ++i) r(i + 1) = ys[i] - b(1) * (1 - std::exp(-b(2) * xs[i]));
+            return r;
+          },
+          [](Point b) {
+            Tensor j({14, 2});
+            for (int i = 0; i < 14; ++i) {
+              const double e = std::exp(-b(2) * xs[i]);
+              j(i + 1, 1) = -(1 - e);
+              j(i + 1, 2) = -b(1) * xs[i] * e;
+            }
+            return j;
+          }};
+}
+
 ResidualFunction linear(const Tensor& m, std::vector<double> y) {
   return {[=](Point x) { return matmul(m, x) - Tensor::vector(y); }, [=](Point) { return m; }};
 }
@@ -87,6 +109,8 @@ TEST(Dogleg, FindsKnownMinima) {
       {"Powell's singular function", powellSingular(), {3, -1, 0, 1}, {0, 0, 0, 0}, 1e-5},
       {"helical valley", helicalValley(), {-1, 0, 0}, {1, 0, 0}},
       {"helical valley from afar", helicalValley(), {-100, 0, 0}, {1, 0, 0}},
+      {"NIST Misra1a", misra1a(), {500, 1e-4}, {2.3894212918e2, 5.5015643181e-4}, 1e-6},
+      {"NIST Misra1a, second start", misra1a(), {250, 5e-4}, {2.3894212918e2, 5.5015643181e-4}, 1e-6},
       {"an unused variable stays", linear(Tensor::matrix({{2, 0}, {1, 0}}), {4, 2}), {0, 7}, {2, 7}},
       {"rank 1: the nearest", linear(Tensor::matrix({{0.1, 0.3}, {0.7, 2.1}}), {1, 7}), {0, 0}, {1, 3}},
       {"the first step leaves the domain", logarithm(), {10}, {1}},

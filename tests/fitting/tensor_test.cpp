@@ -67,6 +67,29 @@ TEST(LinearAlgebra, TellsSingularFromBadlyScaled) {
   EXPECT_TRUE(solveLu(Tensor::matrix({{1e20, 1}, {1, 2e-20}}), b));
 }
 
+TEST(LinearAlgebra, CholeskyAgreesWithLuOrDeclines) {
+  std::mt19937 random(1);
+  const Tensor square = gram(test::randomTensor(random, {7, 4}));
+  const Tensor b = test::randomTensor(random, {4, 2});
+  CholeskySolver solver;
+  Tensor x;
+  ASSERT_TRUE(solver.solve(square, b, x));
+  EXPECT_THAT(x, IsNear(solveLu(square, b).value()));
+
+  const Tensor declined[] = {
+      Tensor::matrix({{0.1, 0.3}, {0.3, 0.9}}),  // Singular, with a last pivot of rounding errors.
+      Tensor::matrix({{1, 0}, {0, 0}}),
+      Tensor::matrix({{1, 2}, {2, 1}}),  // Regular but indefinite.
+      Tensor::matrix({{1, 0}, {0, NAN}}),
+  };
+  for (const Tensor& matrix : declined)
+    EXPECT_FALSE(solver.solve(matrix, Tensor::vector({1, 3}), x)) << matrix.text();
+  const Tensor badly_scaled = Tensor::matrix({{1e20, 1}, {1, 2e-20}});
+  const Tensor expected = solveLu(badly_scaled, Tensor::vector({1, 3})).value();
+  ASSERT_TRUE(solver.solve(badly_scaled, Tensor::vector({1, 3}), x));
+  EXPECT_THAT(x, IsWithin(1e-15 * norm(expected), expected));
+}
+
 TEST(LinearAlgebra, DeterminantsAreAbsolute) {
   const std::pair<Tensor, double> cases[] = {
       {Tensor::matrix({{0, 1}, {1, 0}}), 1},

@@ -1,7 +1,13 @@
 #include "effects/face/pfacelifting.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+
 #include "effects/face/face_reshaper.h"
 #include "effects/pass.h"
+#include "engine/gfx/pipeline.h"
 #include "framework/nodes/node_utility.h"
 
 namespace kelsa {
@@ -13,6 +19,9 @@ using Points = std::vector<Vec2>;
 // The material knows these too, to keep a cell's distance from the edge of a face's box.
 constexpr int kColumns = 128;
 constexpr int kRows = 72;
+
+constexpr std::size_t kIndicesPerRow = std::size_t{kColumns} * 6;
+constexpr int kMostFaces = 3;
 
 constexpr TextureWrap WrapS = TextureWrap::TW_CLAMP_TO_EDGE;
 constexpr TextureWrap WrapT = TextureWrap::TW_CLAMP_TO_EDGE;
@@ -57,11 +66,17 @@ int pfacelifting::Initialize(PostEffectEntity& host, Vec2 size) {
   auto [vertices, indices] = NodeUtility::Tesslate(kColumns, kRows, /*flat=*/false, /*flip=*/true);
   BigEye = host.CreateRenderObject(kReshapeMaterial, {RenderMode::RM_TRIANGLES, std::move(vertices),
                                                       std::move(indices), MemoryUse::MU_STATIC});
+  BigEye->PushMetadata(
+      StringBufferMetadata{fmt::format("#MACRO ROWS_WITHOUT_FACES 1\n#INCLUDE \"{}\"\n", kReshapeMaterial)});
+  BigEye->PushMetadata(PathMetadata{kReshapeMaterial});
+  std::ignore = BigEye->CreateResource();
   for (const Uniform& uniform : kUniforms) {
     const Slot slot = uniformSlot(host, uniform.name);
     if (uniform.start) BigEye->SetParameter(slot, *uniform.start);
   }
   UNIFORM_RATIOASPECT = uniformSlot(host, "UNIFORM_RATIOASPECT");
+  UNIFORM_FACESNUM = uniformSlot(host, "UNIFORM_FACESNUM");
+  UNIFORM_FACES_BOX = uniformSlot(host, "UNIFORM_FACES_BOX");
   Resizeview(size);
   return Queue;
 }
@@ -73,7 +88,58 @@ void pfacelifting::Resizeview(Vec2 size) {
 void pfacelifting::Process(Pipeline& pipeline, RenderTargetEntity& /*Original*/, RenderTargetEntity& Scene,
                            RenderTargetEntity& Output) {
   const ScopedWrap clamped(*Scene.GetAttachment(), WrapS, WrapT);
-  drawPass(pipeline, *BigEye, Scene, Output);
+  startPass(*BigEye, Output);
+  BigEye->SetParameter(ShaderEntity::TEXTURE_DIFFUSE, Scene.GetAttachment());
+  int row = 0;
+  for (const Rows faces : rowsOfFaces()) {
+    drawRows(pipeline, BigEye->passes().front(), {row, faces.first});
+    drawRows(pipeline, BigEye->passes().back(), faces);
+    row = faces.end;
+  }
+  drawRows(pipeline, BigEye->passes().front(), {row, kRows});
+}
+
+// The material reads as many boxes as the face count says, a missing one as zeros. Only a vertex strictly
+// inside a box moves pixels. It lies within half a row of the box, where the box's edges snap the rows, and
+// its cells reach one row further.
+std::vector<pfacelifting::Rows> pfacelifting::rowsOfFaces() const {
+  const auto numbers = [&](Slot slot) {
+    const Parameter* value = BigEye->GetParameter(slot);
+    return value ? numbersOf(*value) : std::span<const float>();
+  };
+  const std::span<const float> count = numbers(UNIFORM_FACESNUM);
+  const std::span<const float> boxes = numbers(UNIFORM_FACES_BOX);
+  std::vector<Rows> rows;
+  for (int face = 0; !count.empty() && face < kMostFaces && static_cast<float>(face) < count[0]; ++face) {
+    // A box is (min x, max x, min y, max y).
+    const auto edge = [&](std::size_t side) {
+      const std::size_t at = static_cast<std::size_t>(face) * 4 + side;
+      return at < boxes.size() ? boxes[at] : 0.0F;
+    };
+    const float bottom = edge(2), top = edge(3);
+    if (!std::isfinite(bottom) || !std::isfinite(top)) return {{0, kRows}};
+    const auto rowAt = [](float y) { return std::clamp((y + 1.0F) * kRows / 2.0F, 0.0F, float{kRows}); };
+    rows.push_back({std::max(static_cast<int>(std::floor(rowAt(bottom))) - 1, 0),
+                    std::min(static_cast<int>(std::ceil(rowAt(top))) + 1, kRows)});
+  }
+  std::ranges::sort(rows, {}, &Rows::first);
+  std::vector<Rows> apart;
+  for (const Rows each : rows) {
+    if (each.end <= each.first) continue;
+    if (!apart.empty() && each.first <= apart.back().end) {
+      apart.back().end = std::max(apart.back().end, each.end);
+    } else {
+      apart.push_back(each);
+    }
+  }
+  return apart;
+}
+
+void pfacelifting::drawRows(Pipeline& pipeline, const MaterialEntity& pass, Rows rows) {
+  if (rows.end <= rows.first) return;
+  const IndexRange part{rows.first * kIndicesPerRow,
+                        static_cast<std::size_t>(rows.end - rows.first) * kIndicesPerRow};
+  pipeline.draw({BigEye.get(), &pass, &pass.material->under(LightType::LT_AMBIENT), Mat4(1.0F), false, part});
 }
 
 }  // namespace kelsa

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/scene/post_effect_entity.h"
 
@@ -27,8 +28,20 @@ class pfacelifting : public engine::PostEffectScript {
                engine::RenderTargetEntity& Scene, engine::RenderTargetEntity& Output) override;
 
  private:
-  engine::RenderObjectPtr BigEye;
+  /// Cell rows [first, end) of the grid, counted from the bottom.
+  struct Rows {
+    int first;
+    int end;
+  };
+
+  /// The rows that the faces' boxes may reach, in order and apart: only they need the work at each pixel.
+  [[nodiscard]] std::vector<Rows> rowsOfFaces() const;
+  void drawRows(engine::Pipeline& pipeline, const engine::MaterialEntity& pass, Rows rows);
+
+  engine::RenderObjectPtr BigEye;  ///< Its first pass leaves out the work at each pixel, its last does it.
   engine::Slot UNIFORM_RATIOASPECT{};
+  engine::Slot UNIFORM_FACESNUM{};
+  engine::Slot UNIFORM_FACES_BOX{};
 };
 
 }  // namespace kelsa

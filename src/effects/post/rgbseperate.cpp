@@ -39,7 +39,7 @@ int rgbseperate::Initialize(PostEffectEntity& host, Vec2 /*size*/) {
 
 void rgbseperate::Process(Pipeline& pipeline, RenderTargetEntity& /*Original*/, RenderTargetEntity& Scene,
                           RenderTargetEntity& Output) {
-  Output.clearColor();
+  startPass(*material_, Output);
   const ScopedWrap wrap(*Scene.GetAttachment(), WrapS, WrapT);
   material_->SetParameter(TEXTURE_SCREEN, Scene.GetAttachment());
   for (const auto& [slot, member] : uniforms_) material_->SetParameter(slot, this->*member);

@@ -1,6 +1,8 @@
 #include "engine/gfx/render_state.h"
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
@@ -107,6 +109,11 @@ void RenderState::apply() const {
   enable(GL_DEPTH_TEST, depth_test);
   glDepthMask(depth_mask);
   glDepthFunc(depth_function);
+}
+
+bool RenderState::overwrites() const {
+  return !blend && cull_face == 0 && std::ranges::all_of(color_mask, std::identity()) &&
+         (!depth_test || depth_function == GL_ALWAYS);
 }
 
 }  // namespace kelsa::engine

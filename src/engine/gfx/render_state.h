@@ -21,6 +21,10 @@ struct RenderState {
 
   void apply() const;
 
+  /// Whether a draw leaves nothing of what was under any pixel it is given: no blending, no culling, every
+  /// colour channel written and no depth test that could fail.
+  [[nodiscard]] bool overwrites() const;
+
   int queue = kOpaqueQueue;
   std::array<bool, 4> color_mask{true, true, true, true};
   bool blend = false;

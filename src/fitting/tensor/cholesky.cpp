@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 
 #include <Eigen/Cholesky>
 
@@ -20,7 +21,41 @@ bool isSymmetric(const Eigen::MatrixXd& matrix) {
   return true;
 }
 
+/// Each pivot of L·Lᵀ is held against the squares that were taken from it, as `LuSolver` holds its pivots.
+bool hasLostSquare(const Eigen::MatrixXd& factor) {
+  const double tolerance = pivotTolerance(factor.rows());
+  for (Eigen::Index k = 0; k < factor.rows(); ++k) {
+    const double pivot = factor(k, k) * factor(k, k);
+    if (!(pivot > tolerance * factor.row(k).head(k).squaredNorm())) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+struct CholeskySolver::Factors {
+  Eigen::LLT<Eigen::MatrixXd> llt;
+  Eigen::VectorXd side;
+  Eigen::VectorXd solution;
+};
+
+CholeskySolver::CholeskySolver() : factors_(std::make_unique<Factors>()) {}
+CholeskySolver::~CholeskySolver() = default;
+
+bool CholeskySolver::solve(const Tensor& a, const Tensor& b, Tensor& x) {
+  requireSquare(a, "Cholesky solve");
+  const Shape shape = solutionShape(a, b, "Cholesky solve");
+  if (x.shape() != shape) x = Tensor(shape);
+  if (x.count() == 0) return true;
+  factors_->llt.compute(asMatrix(a));
+  if (factors_->llt.info() != Eigen::Success || hasLostSquare(factors_->llt.matrixLLT())) return false;
+  for (Eigen::Index column = 0; column < asMatrix(b).cols(); ++column) {
+    factors_->side = asMatrix(b).col(column);
+    factors_->solution = factors_->llt.solve(factors_->side);
+    asMatrix(x).col(column) = factors_->solution;
+  }
+  return true;
+}
 
 std::optional<Tensor> cholesky(const Tensor& matrix) {
   requireSquare(matrix, "cholesky");

@@ -2,6 +2,8 @@
 
 // Eigen is slow to compile: include this only from the .cpp files of this library that need it.
 
+#include <limits>
+
 #include <Eigen/Core>
 
 #include "fitting/tensor/tensor.h"
@@ -38,6 +40,11 @@ inline Tensor toTensor(const Eigen::MatrixXd& matrix) {
   Tensor result({static_cast<int>(matrix.rows()), static_cast<int>(matrix.cols())});
   asMatrix(result) = matrix;
   return result;
+}
+
+/// How much of the rounding errors that went into a pivot it must exceed for its matrix to count as regular.
+inline double pivotTolerance(Eigen::Index size) {
+  return 4.0 * static_cast<double>(size) * std::numeric_limits<double>::epsilon();
 }
 
 inline void requireSquare(const Tensor& matrix, std::string_view who) {

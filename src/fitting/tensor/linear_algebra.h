@@ -50,6 +50,25 @@ class LuSolver {
   std::unique_ptr<Factors> factors_;
 };
 
+/// Solves a·x = b for a symmetric positive definite a, of which it reads the lower triangle; once warm, it
+/// allocates nothing.
+class CholeskySolver {
+ public:
+  CholeskySolver();
+  ~CholeskySolver();
+  CholeskySolver(const CholeskySolver&) = delete;
+  CholeskySolver& operator=(const CholeskySolver&) = delete;
+
+  /// Writes the solution into `x`, in the numbers it has when its shape is right. False, with `x` holding no
+  /// solution, when a is not positive definite or a pivot is no larger than the rounding errors that went
+  /// into it, as `solveLu` counts them.
+  bool solve(const Tensor& a, const Tensor& b, Tensor& x);
+
+ private:
+  struct Factors;
+  std::unique_ptr<Factors> factors_;
+};
+
 /// Throws for a singular matrix.
 Tensor inverse(const Tensor& matrix);
 

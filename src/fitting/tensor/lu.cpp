@@ -1,5 +1,4 @@
 #include <cmath>
-#include <limits>
 #include <memory>
 
 #include <Eigen/LU>
@@ -14,7 +13,7 @@ namespace {
 /// cancelled in it rather than against the other pivots, so that a badly scaled matrix still counts as
 /// regular.
 bool hasLostPivot(const Eigen::MatrixXd& lu) {
-  const double tolerance = 4.0 * static_cast<double>(lu.rows()) * std::numeric_limits<double>::epsilon();
+  const double tolerance = pivotTolerance(lu.rows());
   for (Eigen::Index k = 0; k < lu.rows(); ++k) {
     double cancelled = 0.0;
     for (Eigen::Index j = 0; j < k; ++j) cancelled += std::abs(lu(k, j) * lu(j, k));
