@@ -98,20 +98,12 @@ times() {
     }
     return n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2
   }
-  # The median over the rounds of the ratio of pair i.
-  function roundsRatio(i,   r, n, list, q) {
+  # The median over the rounds of the ratio of pair i, or with a benchmark's name, of its time.
+  function overRounds(what,   r, n, list, v) {
     n = 0
     for (r = 1; r <= rounds; r++) {
-      q = quotient(once, "round" r, i)
-      if (q != "") list[++n] = q
-    }
-    return middle(list, n)
-  }
-  function roundsTime(bench,   r, n, list, t) {
-    n = 0
-    for (r = 1; r <= rounds; r++) {
-      t = find(once, "round" r, bench)
-      if (t != "") list[++n] = t
+      v = what ~ /^[0-9]+$/ ? quotient(once, "round" r, what) : find(once, "round" r, what)
+      if (v != "") list[++n] = v
     }
     return middle(list, n)
   }
@@ -134,10 +126,10 @@ times() {
     printf "\n%-26s %-24s %8s %12s\n", "benchmark", "against", "ratio", "one thread"
     for (i = 1; i <= count; i++) {
       printf "%-26s %-24s %8s %12s\n", bench[i], against[i], shown(quotient(run, "run", i)),
-        against[i] == "floor/fullscreen_draw" ? shown(roundsRatio(i)) : ""
+        against[i] == "floor/fullscreen_draw" ? shown(overRounds(i)) : ""
     }
     floor = find(run, "run", "floor/fullscreen_draw")
-    alone = roundsTime("floor/fullscreen_draw")
+    alone = overRounds("floor/fullscreen_draw")
     if (floor != "") printf "\nThe floor took %.3g ms", floor / 1e6
     if (alone != "") printf ", and %.3g ms of processor time on one thread (the median of %d rounds)", alone / 1e6, rounds
     if (floor != "") printf ".\n"
