@@ -49,11 +49,7 @@ bool CholeskySolver::solve(const Tensor& a, const Tensor& b, Tensor& x) {
   if (x.count() == 0) return true;
   factors_->llt.compute(asMatrix(a));
   if (factors_->llt.info() != Eigen::Success || hasLostSquare(factors_->llt.matrixLLT())) return false;
-  for (Eigen::Index column = 0; column < asMatrix(b).cols(); ++column) {
-    factors_->side = asMatrix(b).col(column);
-    factors_->solution = factors_->llt.solve(factors_->side);
-    asMatrix(x).col(column) = factors_->solution;
-  }
+  solveByColumns(factors_->llt, b, x, factors_->side, factors_->solution);
   return true;
 }
 

@@ -65,4 +65,16 @@ inline Tensor zeroSolution(const Tensor& a, const Tensor& b, std::string_view wh
   return Tensor(solutionShape(a, b, who));
 }
 
+/// Writes into `x` the solution of a·x = b for each column of b, through `factors`, a factorisation of a, and
+/// the two vectors that it keeps warm.
+template <class Factorization>
+void solveByColumns(const Factorization& factors, const Tensor& b, Tensor& x, Eigen::VectorXd& side,
+                    Eigen::VectorXd& solution) {
+  for (Eigen::Index column = 0; column < asMatrix(b).cols(); ++column) {
+    side = asMatrix(b).col(column);
+    solution = factors.solve(side);
+    asMatrix(x).col(column) = solution;
+  }
+}
+
 }  // namespace kelsa::fitting

@@ -40,11 +40,7 @@ bool LuSolver::solve(const Tensor& a, const Tensor& b, Tensor& x) {
   if (x.count() == 0) return true;
   factors_->lu.compute(asMatrix(a));
   if (hasLostPivot(factors_->lu.matrixLU())) return false;
-  for (Eigen::Index column = 0; column < asMatrix(b).cols(); ++column) {
-    factors_->side = asMatrix(b).col(column);
-    factors_->solution = factors_->lu.solve(factors_->side);
-    asMatrix(x).col(column) = factors_->solution;
-  }
+  solveByColumns(factors_->lu, b, x, factors_->side, factors_->solution);
   return true;
 }
 
