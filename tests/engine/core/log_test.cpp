@@ -1,5 +1,7 @@
+#include <source_location>
 #include <stdexcept>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/guarded.h"
@@ -39,11 +41,16 @@ TEST(Log, StandardErrorTellsWarningsAndErrorsApart) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "ready\nwarning: slow\nerror: gone\n");
 }
 
-TEST(Log, ABrokenInvariantIsLoggedByTheGuardWithItsSentence) {
+TEST(Log, ABrokenInvariantIsLoggedByTheGuardWithItsPlaceAndSentence) {
   test::CapturedLog log;
   runGuarded(log, "Update", [] { invariant(true, "never seen"); });
+  const int line = std::source_location::current().line() + 1;
   runGuarded(log, "Update", [] { invariant(false, "There is a next seat."); });
-  EXPECT_THAT(log.errors, testing::ElementsAre("Update failed: There is a next seat."));
+  EXPECT_THAT(
+      log.errors,
+      testing::ElementsAre(testing::AllOf(
+          testing::StartsWith("Update failed: "),
+          testing::EndsWith(fmt::format("tests/engine/core/log_test.cpp:{}: There is a next seat.", line)))));
   EXPECT_EQ(log.caught(), 1);
 }
 
