@@ -1,7 +1,9 @@
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "fitting/tensor/record_file.h"
 #include "tests/fitting/matchers.h"
@@ -81,6 +83,22 @@ TEST(Prior, FileIsWrittenThroughThePathAssemblyAndCheckedWhenRead) {
   EXPECT_THAT(load, Fails("version 2"));
   EXPECT_THAT([&] { prior.Load("source", assembly); }, Fails("not a tensor record file"));
   EXPECT_THAT([&] { prior.Load("absent", assembly); }, Fails("absent: cannot be read"));
+}
+
+TEST(Prior, ARecordThatCannotBeWrittenSaysWhyAndKeepsTheOldOne) {
+  const test::TempDir folder;
+  const auto file = folder.path() / "prior";
+  saveRecord(file, {{"by", "us"}});
+  // The draft that the write opens leads to a full device.
+  const auto draft = fmt::format("{}.{}.tmp", file.string(), getpid());
+  std::filesystem::create_symlink("/dev/full", draft);
+  EXPECT_THAT(
+      [&] {
+        saveRecord(file, {{"by", "them"}});
+      },
+      Fails(file.string() + ": cannot be written: No space left on device"));
+  EXPECT_EQ(loadRecord(file)["by"], "us");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft)));
 }
 
 }  // namespace
