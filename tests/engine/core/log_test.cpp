@@ -1,4 +1,3 @@
-#include <source_location>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -44,13 +43,11 @@ TEST(Log, StandardErrorTellsWarningsAndErrorsApart) {
 TEST(Log, ABrokenInvariantIsLoggedByTheGuardWithItsPlaceAndSentence) {
   test::CapturedLog log;
   runGuarded(log, "Update", [] { invariant(true, "never seen"); });
-  const int line = std::source_location::current().line() + 1;
+  const int line = __LINE__ + 1;
   runGuarded(log, "Update", [] { invariant(false, "There is a next seat."); });
-  EXPECT_THAT(
-      log.errors,
-      testing::ElementsAre(testing::AllOf(
-          testing::StartsWith("Update failed: "),
-          testing::EndsWith(fmt::format("tests/engine/core/log_test.cpp:{}: There is a next seat.", line)))));
+  EXPECT_THAT(log.errors,
+              testing::ElementsAre(fmt::format(
+                  "Update failed: tests/engine/core/log_test.cpp:{}: There is a next seat.", line)));
   EXPECT_EQ(log.caught(), 1);
 }
 
