@@ -105,14 +105,18 @@ std::string move(int seat_id, int chess_id, int step, ludo::Pos to) {
                   seat_id, chess_id, step, to.player_id, to.x, to.y));
 }
 
-/// A match of two seats with chessmen out, then a roll, a six, a move and a press on the board.
+/// A match of two seats with chessmen out, their names (as a local match and as the server send them), then a
+/// roll, a six, a move and a press on the board.
 std::vector<std::string> seeds() {
   const std::string start = "[" + snapshot({seat(2, {{3, 1, 5}, {2, 1, 3}}), seat(3, {{3, 1, 3}})}) + "]";
+  const std::string names = "[" + operation(ludo::OP_SHOW_NAME, R"("playerId":2,"name":"Ada")") + "," +
+                            operation(ludo::OP_SHOW_NAME, R"("playerId":3)", R"("name":"Zoë")") + "]";
   const std::string turn =
       "[" + operation(ludo::OP_NOTIFY_ROLLDICE, R"("playerId":3)") + "," + dice(3, 6) + "]";
   const std::string walk = "[" + move(3, 1, 2, {3, 1, 5}) + "]";
-  return {line(3, {start, turn, walk, "tap 187 333"}), line(2, {start, turn, "tap 100 500", walk}),
-          line(1, {start, "[" + dice(2, 3) + "]"}), line(5, {start})};
+  return {line(3, {start, names, turn, walk, "tap 187 333"}),
+          line(2, {start, names, turn, "tap 100 500", walk}), line(1, {start, "[" + dice(2, 3) + "]"}),
+          line(5, {start})};
 }
 
 }  // namespace
