@@ -8,6 +8,7 @@
 #include "fitting/tensor/record_file.h"
 #include "tests/fitting/matchers.h"
 #include "tests/fitting/prior_fixture.h"
+#include "tests/support/full_disk.h"
 
 namespace kelsa::fitting {
 namespace {
@@ -89,16 +90,15 @@ TEST(Prior, ARecordThatCannotBeWrittenSaysWhyAndKeepsTheOldOne) {
   const test::TempDir folder;
   const auto file = folder.path() / "prior";
   saveRecord(file, {{"by", "us"}});
-  // The draft that the write opens leads to a full device.
-  const auto draft = fmt::format("{}.{}.tmp", file.string(), getpid());
-  std::filesystem::create_symlink("/dev/full", draft);
+  const test::FullDisk full(folder.path());
+  if (!full.holds()) GTEST_SKIP() << "no mount is allowed here";
   EXPECT_THAT(
       [&] {
         saveRecord(file, {{"by", "them"}});
       },
       Fails(file.string() + ": cannot be written: No space left on device"));
   EXPECT_EQ(loadRecord(file)["by"], "us");
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft)));
+  EXPECT_FALSE(std::filesystem::exists(fmt::format("{}.{}.tmp", file.string(), getpid())));
 }
 
 }  // namespace
