@@ -6,11 +6,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # A static library needs its dependencies' headers, not their archives, so all folders compile side by side.
 set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
+# Relative paths let several checkouts share one cache, and an invariant names its file from the top folder.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 find_program(CCACHE ccache)
 if(CCACHE)
-  # Relative paths let several checkouts share one cache.
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
-  add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 endif()
 
 # Records are filled with designated initialisers, which leave members out on purpose.

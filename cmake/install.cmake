@@ -4,8 +4,8 @@ include(CMakePackageConfigHelpers)
 
 # The game and all that it links, bottom first. Each is `Kelsa::` and its name without "kelsa_", also here.
 set(kelsa_game_libraries
-    kelsa_log kelsa_json kelsa_core kelsa_gfx kelsa_scene kelsa_text kelsa_spine kelsa_model kelsa_physics
-    kelsa_host kelsa_framework kelsa_ludo_protocol kelsa_ludo_rules kelsa_ludo_view kelsa_ludo_match)
+    kelsa_log kelsa_json kelsa_replace_file kelsa_core kelsa_gfx kelsa_scene kelsa_text kelsa_spine kelsa_model
+    kelsa_physics kelsa_host kelsa_framework kelsa_ludo_protocol kelsa_ludo_rules kelsa_ludo_view kelsa_ludo_match)
 foreach(library IN LISTS kelsa_game_libraries)
   string(REGEX REPLACE "^kelsa_" "" name ${library})
   set_target_properties(${library} PROPERTIES EXPORT_NAME ${name})

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when an include in src/ reaches a layer that the graph in docs/architecture.md does not let it use,
-# or when a quoted include does not name exactly one file from src/ or the top folder.
+# or when a quoted include does not name exactly one file from src/ or the top folder. Every file counts, whatever
+# its ending, and every spelling of an include: <...> as well as "...", with any spaces around the "#".
 set -euo pipefail
 root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
 cd "$root"
@@ -42,35 +43,41 @@ layer_of() {
   layer=${folder_layer[$folder]}
 }
 
+# includes FOLDER...: "file:line:<path>" or "file:line:"path"" for each include in the files under them.
+includes() {
+  grep -rIHnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*("[^"]+"|<[^>]+>)' "$@" |
+    sed -E 's/^([^:]+):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*/\1:\2:/' | sort -t: -k1,1 -k2,2n
+}
+
 status=0
-while IFS= read -r file; do
+while IFS=: read -r file line spelled; do
+  include=${spelled:1:-1}
+  # A system header, unless it names one of ours.
+  [[ $spelled == \<* && ! -e src/$include ]] && continue
   layer_of "${file#src/}"
   from=$layer
+  layer_of "$include"
+  to=$layer
   if [ -z "$from" ]; then
-    echo "$file: its folder is in no layer of docs/architecture.md" >&2
+    echo "$file:$line: its folder is in no layer of docs/architecture.md" >&2
     status=1
-    continue
+  elif [ ! -e "src/$include" ] || [ -z "$to" ]; then
+    echo "$file:$line: $spelled is not a file of a layer in src/" >&2
+    status=1
+  elif [[ ${may[$from]} != *" $to "* ]]; then
+    echo "$file:$line: $from may not include $spelled ($to); see the graph in docs/architecture.md" >&2
+    status=1
   fi
-  while IFS=: read -r line include; do
-    layer_of "$include"
-    to=$layer
-    if [ ! -e "src/$include" ] || [ -z "$to" ]; then
-      echo "$file:$line: \"$include\" is not a file of a layer in src/" >&2
-      status=1
-    elif [[ ${may[$from]} != *" $to "* ]]; then
-      echo "$file:$line: $from may not include \"$include\" ($to); see the graph in docs/architecture.md" >&2
-      status=1
-    fi
-  done < <(grep -noE '^#include "[^"]+"' "$file" | sed -E 's/^([0-9]+):#include "(.*)"$/\1:\2/')
-done < <(find src -name '*.h' -o -name '*.cpp' | sort)
+done < <(includes src)
 
 # Every quoted include names a file from src/ or from the top folder, and only one of them.
-while IFS=: read -r file line include; do
+while IFS=: read -r file line spelled; do
+  [[ $spelled == \"* ]] || continue
+  include=${spelled:1:-1}
   found=()
   for base in src .; do [ -e "$base/$include" ] && found+=("$base/$include"); done
   [ ${#found[@]} -eq 1 ] && continue
-  echo "$file:$line: \"$include\" should name one file from src/ or the top folder, not ${found[*]:-none}" >&2
+  echo "$file:$line: $spelled should name one file from src/ or the top folder, not ${found[*]:-none}" >&2
   status=1
-done < <(find src apps tests bench -name '*.h' -o -name '*.cpp' | sort |
-  xargs grep -noE '^#include "[^"]+"' | sed -E 's/:#include "(.*)"$/:\1/')
+done < <(includes src apps tests bench)
 exit $status

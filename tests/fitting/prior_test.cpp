@@ -1,11 +1,14 @@
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "fitting/tensor/record_file.h"
 #include "tests/fitting/matchers.h"
 #include "tests/fitting/prior_fixture.h"
+#include "tests/support/full_disk.h"
 
 namespace kelsa::fitting {
 namespace {
@@ -81,6 +84,21 @@ TEST(Prior, FileIsWrittenThroughThePathAssemblyAndCheckedWhenRead) {
   EXPECT_THAT(load, Fails("version 2"));
   EXPECT_THAT([&] { prior.Load("source", assembly); }, Fails("not a tensor record file"));
   EXPECT_THAT([&] { prior.Load("absent", assembly); }, Fails("absent: cannot be read"));
+}
+
+TEST(Prior, ARecordThatCannotBeWrittenSaysWhyAndKeepsTheOldOne) {
+  const test::TempDir folder;
+  const auto file = folder.path() / "prior";
+  saveRecord(file, {{"by", "us"}});
+  const test::FullDisk full(folder.path());
+  if (!full.holds()) GTEST_SKIP() << "no mount is allowed here";
+  EXPECT_THAT(
+      [&] {
+        saveRecord(file, {{"by", "them"}});
+      },
+      Fails(file.string() + ": cannot be written: No space left on device"));
+  EXPECT_EQ(loadRecord(file)["by"], "us");
+  EXPECT_FALSE(std::filesystem::exists(fmt::format("{}.{}.tmp", file.string(), getpid())));
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ TEST_F(KelsaMain, AnErrorInAnUpdateIsLoggedAndFramesGoOn) {
   world.runFrames(2, 1);
   EXPECT_THAT(events, ElementsAre("logic 1", "render 1", "logic 1", "render 1"));
   EXPECT_THAT(world.log.errors, ElementsAre("Update failed: no board"));
+  EXPECT_EQ(world.log.caught(), 1);
 }
 
 TEST_F(KelsaMain, TimersFireAtTheFirstTickAndThenByTheirPeriod) {
@@ -196,6 +197,7 @@ TEST_F(KelsaMain, AnErrorInATaskCallbackIsLoggedAndTheAnswerReturns) {
   EXPECT_THAT(world.log.errors,
               ElementsAre("task callback failed: no label", "task callback failed: no image",
                           "task callback failed: still no image"));
+  EXPECT_EQ(world.log.caught(), 3);
 }
 
 TEST_F(KelsaMain, WorkersReachACallbackOnlyWhileItsOwnerKeepsIt) {

@@ -1,6 +1,6 @@
 // The clip-art and glyph-text configurations, which effects hand their post effects as text. An input is the
 // clip-art configuration, the glyph mapping and the glyph setting, one a line, then the text to write. Bad
-// settings are only logged.
+// settings are only logged; an exception that reaches a guard is ours.
 
 #include <array>
 #include <cstdint>
@@ -100,6 +100,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kelsa::test::Overlays& stage = kelsa::test::overlays();
   stage.log().clear();
+  const int caught = stage.log().caught();
   stage.show(std::string(reinterpret_cast<const char*>(data), size));
+  if (stage.log().caught() != caught) kelsa::test::fault("an exception escaped the effects", stage.log());
   return 0;
 }

@@ -1,4 +1,5 @@
-// One sample file, as coverage leads it astray, loaded as its user loads it. A refusal must name the file.
+// One sample file, as coverage leads it astray, loaded as its user loads it. A refusal must name the file,
+// and no exception may reach a guard.
 
 #include <algorithm>
 #include <cstdint>
@@ -44,11 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Stage& on = stage();
   CapturedLog& log = on.log();
   log.clear();
+  const int caught = log.caught();
   on.write(sample().path, std::string(reinterpret_cast<const char*>(data), size));
   bool loaded = false;
-  kelsa::runGuarded(log, "loading", [&] { loaded = (on.*sample().use)(sample().path); });
+  kelsa::runRefusing(log, "loading", [&] { loaded = (on.*sample().use)(sample().path); });
   if ((!loaded || !log.errors.empty()) && !namesTheFile(log.errors, sample().path)) {
     fault("a refusal that does not name the file", log);
   }
+  if (log.caught() != caught) fault("an exception escaped the loading", log);
   return 0;
 }

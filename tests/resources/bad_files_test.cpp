@@ -25,7 +25,7 @@ struct BadFiles : testing::TestWithParam<SampleFile> {
     errors.clear();
     stage.write(sample.path, content);
     bool loaded = false;
-    runGuarded(stage.log(), "loading", [&] { loaded = (stage.*sample.use)(sample.path); });
+    runRefusing(stage.log(), "loading", [&] { loaded = (stage.*sample.use)(sample.path); });
     return loaded && errors.empty();
   }
 

@@ -21,7 +21,7 @@ std::vector<KeyPoints> FaceTracker::facesIn(const host::Frame& frame, int limit)
 }
 
 std::vector<KeyPoints> FaceTracker::detect(const engine::TextureStream& frame) {
-  if (!std::exchange(tried_model_, true)) runGuarded(log_, "face detection", [this] { finder_.emplace(); });
+  if (!std::exchange(tried_model_, true)) runRefusing(log_, "face detection", [this] { finder_.emplace(); });
   if (!finder_) return {};
   const engine::TextureStream gray = toGray(frame);
   const GrayView view{gray.bytes.data(), gray.size};

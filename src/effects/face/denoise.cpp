@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "camera/render_queue.h"
+#include "engine/core/invariant.h"
 #include "engine/scene/engine.h"
 
 namespace kelsa {
@@ -13,7 +14,8 @@ void denoise::Initialize() {
   node.SetShow(true);
   node.SetCull(false);
   queue_.Queue(kLayer, node);
-  // The layer before is layer zero, which never leaves the chain, so this stays right.
+  invariant(queue_.GetLink(kLayer) == renderqueue::CAMERA_LAYER_ZERO,
+            "The layer before is layer zero, which never leaves the chain, so this stays right.");
   node.SetParameter(engine::ShaderEntity::TEXTURE_DIFFUSE, queue_.GetTexture(queue_.GetLink(kLayer)));
 
   const Vec2 pixel = 1.0F / Vec2(context_.engine.GetResolution());

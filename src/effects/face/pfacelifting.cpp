@@ -16,7 +16,7 @@ namespace {
 using namespace engine;
 using Points = std::vector<Vec2>;
 
-// The material knows these too, to keep a cell's distance from the edge of a face's box.
+// The material is told them as UNIFORM_GRID, to keep a cell's distance from the edge of a face's box.
 constexpr int kColumns = 128;
 constexpr int kRows = 72;
 
@@ -74,6 +74,7 @@ int pfacelifting::Initialize(PostEffectEntity& host, Vec2 size) {
     const Slot slot = uniformSlot(host, uniform.name);
     if (uniform.start) BigEye->SetParameter(slot, *uniform.start);
   }
+  BigEye->SetParameter(uniformSlot(host, "UNIFORM_GRID"), Vec2(kColumns, kRows));
   UNIFORM_RATIOASPECT = uniformSlot(host, "UNIFORM_RATIOASPECT");
   UNIFORM_FACESNUM = uniformSlot(host, "UNIFORM_FACESNUM");
   UNIFORM_FACES_BOX = uniformSlot(host, "UNIFORM_FACES_BOX");

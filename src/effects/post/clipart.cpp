@@ -106,7 +106,7 @@ class ClipArt : public PostEffectScript {
   bool readChangedConfig() {
     if (!clipartConfig.takeChange()) return false;
     bool good = false;
-    runGuarded(host_->engine.log, "clipart: clipartConfig", [&] {
+    runRefusing(host_->engine.log, "clipart: clipartConfig", [&] {
       config_ = readConfig(clipartConfig.value);
       good = true;
     });

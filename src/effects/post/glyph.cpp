@@ -60,14 +60,14 @@ class GlyphText : public PostEffectScript {
   }
 
   void applyMapping() {
-    runGuarded(*log_, "glyph: glyphMapping", [&] {
+    runRefusing(*log_, "glyph: glyphMapping", [&] {
       mapping_ = glyph::readMapping(glyphMapping.value);
       refresh_ = true;
     });
   }
 
   void applySetting(const std::string& text) {
-    runGuarded(*log_, "glyph: glyphSetting", [&] {
+    runRefusing(*log_, "glyph: glyphSetting", [&] {
       settings_ = glyph::readSettings(text, target_size_);
       good_setting_ = text;
       refresh_ = true;

@@ -42,8 +42,8 @@ class Lut : public SinglePassEffect {
 
   void sendParameters() override {
     if (!lutPath.takeChange()) return;
-    runGuarded(engine_->log, "lut: lutPath",
-               [&] { object_->SetParameter(LOOKUPTABLE, loadTable(engine_->files, lutPath.value)); });
+    runRefusing(engine_->log, "lut: lutPath",
+                [&] { object_->SetParameter(LOOKUPTABLE, loadTable(engine_->files, lutPath.value)); });
   }
 
   TextField lutPath{"docs:lutpics/lut.png"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -38,6 +39,11 @@ class Log {
     if (is_debug) writeDebug(&tag, format, {toValue(values)...});
   }
 
+  /// How many exceptions the guards (`runGuarded`) have caught: each is a fault of ours that a border
+  /// survived.
+  [[nodiscard]] int caught() const { return caught_.load(std::memory_order_relaxed); }
+  void countCaught() { caught_.fetch_add(1, std::memory_order_relaxed); }
+
   bool is_debug = false;
   LogLevel threshold = LogLevel::Info;  ///< Lines below it are dropped. Set it before any worker starts.
 
@@ -62,6 +68,7 @@ class Log {
 
   Sink sink_;
   std::mutex mutex_;
+  std::atomic<int> caught_ = 0;
 };
 
 }  // namespace kelsa

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/invariant.h"
 #include "engine/scene/engine.h"
 
 namespace kelsa::engine {
@@ -68,6 +69,7 @@ void ParticleComponent::setEmitter(std::shared_ptr<ParticleEmitter> emitter) {
 }
 
 bool ParticleComponent::CreateResource() {
+  invariant(emitter_ != nullptr, "A particle component is given its emitter before it loads.");
   misfit_.reset();
   render_.PushMetadata(quadMesh());
   if (!render_.CreateResource()) return false;

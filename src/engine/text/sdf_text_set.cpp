@@ -24,7 +24,7 @@ std::map<char32_t, GlyphRect> readTable(const FileSystem& files, const std::stri
 }  // namespace
 
 void SDFTextSetEntity::ReadUVInfo(const std::string& path) {
-  runGuarded(log_, "reading a glyph table", [&] { table_ = readTable(files_, path); });
+  runRefusing(log_, "reading a glyph table", [&] { table_ = readTable(files_, path); });
 }
 
 void SDFTextSetEntity::InsertString(std::string_view text) {

@@ -18,7 +18,7 @@ int fontSize(float size) {
 }  // namespace
 
 TextSetEntity::TextSetEntity(Log& log, const FileSystem& files, const std::string& font_path) : log_(log) {
-  runGuarded(log, "loading a font", [&] { font_ = std::make_unique<Font>(files, font_path); });
+  runRefusing(log, "loading a font", [&] { font_ = std::make_unique<Font>(files, font_path); });
 }
 
 int TextSetEntity::InsertString(std::string_view text) {
@@ -31,7 +31,7 @@ Text TextSetEntity::GetText(int id, Vec2 size, bool bold, bool italic) {
   if (!font_ || found == strings_.end()) return {};
   const GlyphStyle style{{fontSize(size.x), fontSize(size.y > 0 ? size.y : size.x)}, bold, italic};
   Text text;
-  runGuarded(log_, "laying out a text", [&] { text = layOut(found->second, style); });
+  runRefusing(log_, "laying out a text", [&] { text = layOut(found->second, style); });
   return text;
 }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_text.h"
+#include "engine/core/replace_file.h"
 
 namespace kelsa::fitting {
 namespace {
@@ -60,15 +61,9 @@ Tensor tensorFromLists(const json& lists) {
 
 void saveRecord(const fs::path& file, const json& record) {
   const std::string text = json{{"format", kFormat}, {"version", kVersion}, {"record", record}}.dump();
-  const fs::path partial = fs::path(file) += ".partial";
-  std::ofstream stream(partial, std::ios::binary);
-  stream << text;
-  stream.close();
-  std::error_code error;
-  if (stream) fs::rename(partial, file, error);
-  if (stream && !error) return;
-  fs::remove(partial, error);
-  throw Error(fmt::format("{}: cannot be written", file.string()));
+  if (const std::error_code error = engine::replaceFile(file, text)) {
+    throw Error(fmt::format("{}: cannot be written: {}", file.string(), error.message()));
+  }
 }
 
 json loadRecord(const fs::path& file) {

@@ -15,7 +15,8 @@ Tensor tensorFromJson(const nlohmann::json& member);
 /// The tensor that evenly nested lists of numbers spell out.
 Tensor tensorFromLists(const nlohmann::json& lists);
 
-/// Writes a record of numbers and tensors, which reads back exactly. An older file stays whole if this fails.
+/// Writes a record of numbers and tensors, which reads back exactly, through `engine::replaceFile`. When that
+/// fails, it throws with the system's reason, and an older file stays as it was.
 void saveRecord(const std::filesystem::path& file, const nlohmann::json& record);
 
 /// Throws, naming the file, when it is missing, cut short, of another kind or of another version.

@@ -57,6 +57,7 @@ TEST_F(CoreTest, CallbacksMayThrowAndMayChangeTheRegistryWhileItRuns) {
   core.runFrame();
   EXPECT_THAT(events, ElementsAre("third", "third", "added"));
   EXPECT_THAT(log.errors, ElementsAre("update callback failed: broken"));
+  EXPECT_EQ(log.caught(), 1);
 }
 
 TEST_F(CoreTest, TimersKeepCountOfSecondsAndStandStillWhilePaused) {

@@ -1,3 +1,6 @@
+#include <stdexcept>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/guarded.h"
@@ -37,11 +40,28 @@ TEST(Log, StandardErrorTellsWarningsAndErrorsApart) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "ready\nwarning: slow\nerror: gone\n");
 }
 
-TEST(Log, ABrokenInvariantIsLoggedByTheGuardWithItsSentence) {
+TEST(Log, ABrokenInvariantIsLoggedByTheGuardWithItsPlaceAndSentence) {
   test::CapturedLog log;
   runGuarded(log, "Update", [] { invariant(true, "never seen"); });
+  const int line = __LINE__ + 1;
   runGuarded(log, "Update", [] { invariant(false, "There is a next seat."); });
-  EXPECT_THAT(log.errors, testing::ElementsAre("Update failed: There is a next seat."));
+  EXPECT_THAT(log.errors,
+              testing::ElementsAre(fmt::format(
+                  "Update failed: tests/engine/core/log_test.cpp:{}: There is a next seat.", line)));
+  EXPECT_EQ(log.caught(), 1);
+}
+
+TEST(Log, AGuardCountsWhatItCatchesAndARefusalIsLoggedAlikeButNotCounted) {
+  test::CapturedLog log;
+  EXPECT_FALSE(runRefusing(log, "reading", [] { throw std::runtime_error("not a number"); }));
+  EXPECT_TRUE(runRefusing(log, "reading", [] {}));
+  runGuarded(log, "Update", [] {});
+  EXPECT_EQ(log.caught(), 0);
+  runGuarded(log, "Update", [] { throw std::out_of_range("no seat"); });
+  runGuarded(log, "Exit", [] { throw std::runtime_error("no board"); });
+  EXPECT_THAT(log.errors, testing::ElementsAre("reading failed: not a number", "Update failed: no seat",
+                                               "Exit failed: no board"));
+  EXPECT_EQ(log.caught(), 2);
 }
 
 }  // namespace

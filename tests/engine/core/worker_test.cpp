@@ -54,6 +54,7 @@ TEST_F(WorkerTest, TheScriptCanWaitForReportsButNeverForOneThatWillNotCome) {
   first.send(&Adder::fail);
   EXPECT_FALSE(core.mailbox.deliverUntil([&] { return results.size() == 3; }));
   EXPECT_THAT(log.errors, testing::ElementsAre("worker call failed: no such file"));
+  EXPECT_EQ(log.caught(), 1);
   EXPECT_THROW(first.call(&Adder::fail), std::runtime_error);
   EXPECT_EQ(first.call(&Adder::total), 1);
 }

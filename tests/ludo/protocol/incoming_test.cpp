@@ -178,8 +178,8 @@ TEST_F(Incoming, ReadsAServerSnapshot) {
   EXPECT_TRUE(log.lines.empty());
   ASSERT_EQ(snapshot.playerInfos.size(), 4U);
   const ServerSeat& user = snapshot.playerInfos[0];
-  EXPECT_EQ(SeatInfo(user),
-            (SeatInfo{3, 30, COLOR_YELLOW, PLAYER_IN_TURN, "s/", {{2, {1, 3, 5}}, {1, {3, kHome}}}}));
+  const SeatInfo& common = user;
+  EXPECT_EQ(common, (SeatInfo{3, 30, COLOR_YELLOW, PLAYER_IN_TURN, "s/", {{2, {1, 3, 5}}, {1, {3, kHome}}}}));
   const ServerSeat::CurrentOp& current = user.currentOp.value();
   EXPECT_EQ(current.showdice, ServerSeat::CurrentOp::ShowDice::Holding);
   EXPECT_EQ(current.dicenum, 6);
