@@ -98,7 +98,7 @@ times() {
     }
     return n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2
   }
-  # The median over the rounds of the ratio of pair i, or with a benchmark's name, of its time.
+  # The median over the rounds of the ratio of pair i, or of the time of the benchmark of that name.
   function overRounds(what,   r, n, list, v) {
     n = 0
     for (r = 1; r <= rounds; r++) {
