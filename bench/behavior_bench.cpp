@@ -42,6 +42,7 @@ void tickTree(benchmark::State& state) {
   Blackboard blackboard;
   tree.load({{"root", "root"}, {"nodes", nodes}});
   tree.init(nullptr, &blackboard);
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark's loop variable is never read
   for (auto _ : state) tree.tick(nullptr, &blackboard);
   state.counters["per_node"] =
       benchmark::Counter(static_cast<double>(node_count),

@@ -22,12 +22,14 @@ struct Portrait {
 
 void FaceKeyPoints(benchmark::State& state) {
   Portrait portrait;
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark's loop variable is never read
   for (auto _ : state) benchmark::DoNotOptimize(portrait.findFaces());
 }
 BENCHMARK(FaceKeyPoints)->Name("camera/key_points")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void Mask(benchmark::State& state, desktop::BodyPart part) {
   const Portrait portrait;
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark's loop variable is never read
   for (auto _ : state)
     benchmark::DoNotOptimize(desktop::estimateMask(part, portrait.image, portrait.faces, {128, 128}));
 }

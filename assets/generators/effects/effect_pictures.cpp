@@ -33,7 +33,7 @@ vec3 gradedTable(int x, int y) {
 vec3 background(int x, int y) {
   const vec2 at = vec2(x, y) / float{kSide};
   vec3 color = glm::mix(vec3(0.16, 0.07, 0.38), vec3(0.85, 0.30, 0.35), at.y);
-  for (float i = 1; i <= 30; ++i) {
+  for (float i = 1; i <= 30; ++i) {  // NOLINT(clang-analyzer-security.FloatLoopCounter): whole numbers, exact
     // Multiples of irrational numbers scatter evenly.
     const vec2 centre = glm::fract(i * vec2(0.7548777, 0.5698403));
     const float radius = 0.03F + 0.07F * glm::fract(i * 0.618034F);

@@ -147,9 +147,11 @@ TEST_F(FaceLift, EachKindShiftsInATallViewMuchAsInASquareOne) {
     lift.setWarpLevel(lift.tableTF.at(kind), 100);
     const TextureStream reshaped = frame();
     std::vector<Vec2> found;
-    for (float y = -2; y <= 0.8F; y += 0.05F) {
-      for (float x = -1.2F; x <= 1.2F; x += 0.05F) {
-        found.push_back(shiftAt(reshaped, face, IVec2(Vec2(size) / 2.0F + face.toScreen({x, y}))));
+    // Face units from -1.2 to 1.2 across and -2 to 0.8 down, 0.05 apart.
+    for (int y = -40; y <= 16; ++y) {
+      for (int x = -24; x <= 24; ++x) {
+        const Vec2 at = Vec2(x, y) * 0.05F;
+        found.push_back(shiftAt(reshaped, face, IVec2(Vec2(size) / 2.0F + face.toScreen(at))));
       }
     }
     return found;
