@@ -38,10 +38,17 @@ constexpr int kMostFits = 4;
 // photographs of faces in ./test faces, turned and scaled, 468 of 476 fits on the features drift 0.004 to
 // 0.04 and 8 on small faces up to 0.1; wrong ones, and boxes round things that are not faces, from 0.02. So a
 // fit that drifts more than kSteady holds only when it also holds turned the other way and the detector,
-// which finds upright faces, sees one in the copy turned level: the wrong ones score below 0.7 there.
+// which finds upright faces, sees one in the copy turned level: the wrong ones score below 0.7 there. A fit
+// that stops short near level may be turned further the wrong way, which takes the face only further out of
+// reach, and drift up to 0.037 (the astronaut at 1.25 times turned 31 degrees); turned the other way it moves
+// onto the face. So one that drifts more than kSure, twice the median of fits on faces, must not move by more
+// than kSteadyOtherWay turned the other way: there the 128 fits of ./test faces that drift 0.02 to 0.04 move
+// at most 0.11, the astronaut's that stop short 0.24 and 0.26, and the detector scores those up to 1.06.
 constexpr double kProbeTurn = glm::radians(10.0);
 constexpr std::size_t kFirstInner = 17;
+constexpr float kSure = 0.02F;
 constexpr float kSteady = 0.04F;
+constexpr float kSteadyOtherWay = 0.15F;
 constexpr float kMostDrift = 0.1F;
 constexpr double kLeastUprightScore = 0.7;
 // The detector's window, and the margin round it of the copy that it looks at.
@@ -134,20 +141,28 @@ Settled settle(const dlib::shape_predictor& predictor, const Image& image, const
   return {points, drift(predictor, image, box, points, further), further};
 }
 
+// Whether a fit that drifts `moved` when turned `further` radians holds on the face's features.
+bool holds(dlib::frontal_face_detector& detector, const dlib::shape_predictor& predictor, const Image& image,
+           const dlib::rectangle& box, const Landmarks68& points, float moved, double further) {
+  if (moved <= kSure) return true;
+  if (moved > kMostDrift) return false;
+  const float other = drift(predictor, image, box, points, -further);
+  if (moved <= kSteady) return other <= kSteadyOtherWay;
+  return other <= kMostDrift && uprightScore(detector, image, box, points) >= kLeastUprightScore;
+}
+
 FaceFinder::Fit fitUpright(dlib::frontal_face_detector& detector, const dlib::shape_predictor& predictor,
                            const Image& image, const dlib::rectangle& box) {
   const Landmarks68 first = fit(predictor, image, box, 0);
   // A face near upright is most often within the model's reach as it is.
   if (std::abs(eyeLineAngle(first)) < kNearLevel) {
     const double further = std::copysign(kProbeTurn, eyeLineAngle(first));
-    if (const float moved = drift(predictor, image, box, first, further); moved <= kSteady)
+    if (const float moved = drift(predictor, image, box, first, further);
+        moved <= kSteady && holds(detector, predictor, image, box, first, moved, further))
       return {first, moved, true};
   }
   const auto [points, moved, further] = settle(predictor, image, box, first);
-  if (moved <= kSteady) return {points, moved, true};
-  const bool holds = moved <= kMostDrift && drift(predictor, image, box, points, -further) <= kMostDrift &&
-                     uprightScore(detector, image, box, points) >= kLeastUprightScore;
-  return {points, moved, holds};
+  return {points, moved, holds(detector, predictor, image, box, points, moved, further)};
 }
 
 }  // namespace

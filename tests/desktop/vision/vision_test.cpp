@@ -118,7 +118,8 @@ TEST(FaceTracker, FindsTurnedFacesOnTheirFeaturesOrNotAtAll) {
   };
   for (const Placing& placing : placings) {
     for (const float scale : placing.scales) {
-      for (const float degrees : {0, 10, -10, 20, -20, 25, -25, 28, -28, 30, -30, 32, -32, 35, -35, 40, -40})
+      for (const float degrees : std::initializer_list<float>{
+               0, 10, -10, 20, -20, 25, -25, 28, -28, 30, -30, 31, -31, 32, -32, -32.5, 35, -35, 40, -40})
         turned(placing, scale, degrees);
     }
   }
