@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/core.h>
-
 #include "effects/face/face_reshaper.h"
 #include "effects/pass.h"
 #include "engine/gfx/pipeline.h"
@@ -20,7 +18,7 @@ using Points = std::vector<Vec2>;
 constexpr int kColumns = 128;
 constexpr int kRows = 72;
 
-constexpr std::size_t kIndicesPerRow = std::size_t{kColumns} * 6;
+constexpr std::size_t kIndicesPerCell = 6;
 constexpr int kMostFaces = 3;
 
 constexpr TextureWrap WrapS = TextureWrap::TW_CLAMP_TO_EDGE;
@@ -64,10 +62,9 @@ std::span<const pfacelifting::Uniform> pfacelifting::uniforms() {
 
 int pfacelifting::Initialize(PostEffectEntity& host, Vec2 size) {
   auto [vertices, indices] = NodeUtility::Tesslate(kColumns, kRows, /*flat=*/false, /*flip=*/true);
-  BigEye = host.CreateRenderObject(kReshapeMaterial, {RenderMode::RM_TRIANGLES, std::move(vertices),
-                                                      std::move(indices), MemoryUse::MU_STATIC});
-  BigEye->PushMetadata(
-      StringBufferMetadata{fmt::format("#MACRO ROWS_WITHOUT_FACES 1\n#INCLUDE \"{}\"\n", kReshapeMaterial)});
+  grid_ = std::move(indices);
+  BigEye = host.CreateRenderObject(
+      kReshapeMaterial, {RenderMode::RM_TRIANGLES, std::move(vertices), {}, MemoryUse::MU_DYNAMIC});
   BigEye->PushMetadata(PathMetadata{kReshapeMaterial});
   std::ignore = BigEye->CreateResource();
   for (const Uniform& uniform : kUniforms) {
@@ -88,59 +85,65 @@ void pfacelifting::Resizeview(Vec2 size) {
 
 void pfacelifting::Process(Pipeline& pipeline, RenderTargetEntity& /*Original*/, RenderTargetEntity& Scene,
                            RenderTargetEntity& Output) {
+  // Where no face reaches, the grid shows the scene as it is, and the material overwrites what it draws.
+  Output.copyFrom(Scene);
+  if (!chooseCells()) return;
   const ScopedWrap clamped(*Scene.GetAttachment(), WrapS, WrapT);
-  startPass(*BigEye, Output);
   BigEye->SetParameter(ShaderEntity::TEXTURE_DIFFUSE, Scene.GetAttachment());
-  int row = 0;
-  for (const Rows faces : rowsOfFaces()) {
-    drawRows(pipeline, BigEye->passes().front(), {row, faces.first});
-    drawRows(pipeline, BigEye->passes().back(), faces);
-    row = faces.end;
-  }
-  drawRows(pipeline, BigEye->passes().front(), {row, kRows});
+  BigEye->Draw(pipeline);
 }
 
-// The material reads as many boxes as the face count says, a missing one as zeros. Only a vertex strictly
-// inside a box moves pixels. It lies within half a row of the box, where the box's edges snap the rows, and
-// its cells reach one row further.
-std::vector<pfacelifting::Rows> pfacelifting::rowsOfFaces() const {
+// The material reads as many boxes as the face count says, a missing one as zeros. Only a vertex inside a box
+// moves pixels: across, once it has been merged, which moves it fewer than `merged` columns; up and down,
+// within half a row, where the box's edges snap the rows. Its cells reach one row or column further.
+std::vector<pfacelifting::Cells> pfacelifting::cellsOfFaces() const {
   const auto numbers = [&](Slot slot) {
     const Parameter* value = BigEye->GetParameter(slot);
     return value ? numbersOf(*value) : std::span<const float>();
   };
   const std::span<const float> count = numbers(UNIFORM_FACESNUM);
   const std::span<const float> boxes = numbers(UNIFORM_FACES_BOX);
-  std::vector<Rows> rows;
+  const std::span<const float> aspect = numbers(UNIFORM_RATIOASPECT);
+  const Cells all{{0, 0}, {kColumns, kRows}};
+  // The material merges floor(aspect * columns / rows) columns, at least 1.
+  const float merging = aspect.empty() ? 1.0F : std::ceil(aspect[0] * kColumns / kRows);
+  if (!std::isfinite(merging)) return {all};
+  const int merged = static_cast<int>(std::clamp(merging, 1.0F, float{kColumns}));
+  std::vector<Cells> cells;
   for (int face = 0; !count.empty() && face < kMostFaces && static_cast<float>(face) < count[0]; ++face) {
     // A box is (min x, max x, min y, max y).
     const auto edge = [&](std::size_t side) {
       const std::size_t at = static_cast<std::size_t>(face) * 4 + side;
       return at < boxes.size() ? boxes[at] : 0.0F;
     };
-    const float bottom = edge(2), top = edge(3);
-    if (!std::isfinite(bottom) || !std::isfinite(top)) return {{0, kRows}};
-    const auto rowAt = [](float y) { return std::clamp((y + 1.0F) * kRows / 2.0F, 0.0F, float{kRows}); };
-    rows.push_back({std::max(static_cast<int>(std::floor(rowAt(bottom))) - 1, 0),
-                    std::min(static_cast<int>(std::ceil(rowAt(top))) + 1, kRows)});
+    const Vec4 box(edge(0), edge(1), edge(2), edge(3));
+    if (glm::any(glm::isnan(box)) || glm::any(glm::isinf(box))) return {all};
+    const Vec2 low(box.x, box.z), high(box.y, box.w);
+    const Vec2 grid(kColumns, kRows);
+    const auto cellAt = [&](Vec2 point) { return glm::clamp((point + 1.0F) * grid / 2.0F, Vec2(0), grid); };
+    const IVec2 first = IVec2(glm::floor(cellAt(low))) - IVec2(1, 1);
+    const IVec2 end = IVec2(glm::ceil(cellAt(high))) + IVec2(merged, 1);
+    cells.push_back({glm::max(first, 0), glm::min(end, all.end)});
   }
-  std::ranges::sort(rows, {}, &Rows::first);
-  std::vector<Rows> apart;
-  for (const Rows each : rows) {
-    if (each.end <= each.first) continue;
-    if (!apart.empty() && each.first <= apart.back().end) {
-      apart.back().end = std::max(apart.back().end, each.end);
-    } else {
-      apart.push_back(each);
-    }
-  }
-  return apart;
+  return cells;
 }
 
-void pfacelifting::drawRows(Pipeline& pipeline, const MaterialEntity& pass, Rows rows) {
-  if (rows.end <= rows.first) return;
-  const IndexRange part{rows.first * kIndicesPerRow,
-                        static_cast<std::size_t>(rows.end - rows.first) * kIndicesPerRow};
-  pipeline.draw({BigEye.get(), &pass, &pass.material->under(LightType::LT_AMBIENT), Mat4(1.0F), false, part});
+bool pfacelifting::chooseCells() {
+  Mesh* mesh = BigEye->mesh();
+  if (!mesh) return false;
+  std::vector<bool> chosen(grid_.size() / kIndicesPerCell);
+  for (const Cells each : cellsOfFaces()) {
+    for (int row = each.first.y; row < each.end.y; ++row) {
+      for (int column = each.first.x; column < each.end.x; ++column) chosen[row * kColumns + column] = true;
+    }
+  }
+  IndicesStream& indices = mesh->editIndices();
+  indices.clear();
+  for (std::size_t cell = 0; cell < chosen.size(); ++cell) {
+    const auto from = grid_.begin() + static_cast<std::ptrdiff_t>(cell * kIndicesPerCell);
+    if (chosen[cell]) indices.insert(indices.end(), from, from + kIndicesPerCell);
+  }
+  return !indices.empty();
 }
 
 }  // namespace kelsa

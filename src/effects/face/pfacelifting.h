@@ -28,17 +28,19 @@ class pfacelifting : public engine::PostEffectScript {
                engine::RenderTargetEntity& Scene, engine::RenderTargetEntity& Output) override;
 
  private:
-  /// Cell rows [first, end) of the grid, counted from the bottom.
-  struct Rows {
-    int first;
-    int end;
+  /// Cells of the grid from `first` to before `end`, as (column, row) counted from the bottom left.
+  struct Cells {
+    IVec2 first;
+    IVec2 end;
   };
 
-  /// The rows that the faces' boxes may reach, in order and apart: only they need the work at each pixel.
-  [[nodiscard]] std::vector<Rows> rowsOfFaces() const;
-  void drawRows(engine::Pipeline& pipeline, const engine::MaterialEntity& pass, Rows rows);
+  /// The cells whose vertices the faces may move: only they are drawn, over a copy of the scene.
+  [[nodiscard]] std::vector<Cells> cellsOfFaces() const;
+  /// Makes the mesh those cells, and says whether there are any.
+  bool chooseCells();
 
-  engine::RenderObjectPtr BigEye;  ///< Its first pass leaves out the work at each pixel, its last does it.
+  engine::RenderObjectPtr BigEye;
+  engine::IndicesStream grid_;  ///< Six indices for each cell, row by row from the bottom.
   engine::Slot UNIFORM_RATIOASPECT{};
   engine::Slot UNIFORM_FACESNUM{};
   engine::Slot UNIFORM_FACES_BOX{};

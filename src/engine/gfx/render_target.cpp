@@ -61,6 +61,16 @@ void RenderTargetEntity::pushRegion(IVec2 origin, IVec2 extent) {
   glViewport(origin.x, origin.y, extent.x, extent.y);
 }
 
+void RenderTargetEntity::copyFrom(const RenderTargetEntity& source) {
+  PushRenderTarget();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer_);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  const IVec2 from = source.size();
+  glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT,
+                    from == size() ? GL_NEAREST : GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
 void RenderTargetEntity::clearColor() {
   PushRenderTarget();
   const Vec4& color = metadata_.clear_color;

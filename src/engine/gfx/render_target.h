@@ -38,6 +38,10 @@ class RenderTargetEntity {
   /// The same for a part of it, in pixels from its bottom-left corner.
   void pushRegion(IVec2 origin, IVec2 extent);
 
+  /// Copies `source` into it, pixel for pixel when the two have one size, and pushes it. Far cheaper than a
+  /// draw for a software renderer.
+  void copyFrom(const RenderTargetEntity& source);
+
   /// These two also push the target.
   void clearColor();
   void clearDepthAndStencil();

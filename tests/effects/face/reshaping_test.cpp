@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <numbers>
 
@@ -204,6 +205,35 @@ TEST_F(FaceLift, ReshapesThreeFacesAndKeepsTheirValuesWhenTheyLeave) {
                                      {"CHIN", 3},
                                      {"FACES_BOX", 6}}) {
     EXPECT_THAT(uniform(std::string("UNIFORM_") + name), SizeIs(2 * points)) << name;
+  }
+}
+
+// Only the cells that the boxes reach are drawn, over a copy of the scene. A box that is not a number has the
+// whole grid drawn and moves nothing itself, so the picture must be the same to the bit. The faces' boxes end
+// anywhere within a cell, in views that merge 1 to 4 columns.
+TEST_F(FaceLift, DrawsTheCellsThatTheFacesReachAsTheWholeGridWould) {
+  for (const IVec2 size :
+       {IVec2(960, 400), IVec2(640, 480), IVec2(480, 640), IVec2(405, 720), IVec2(360, 900)}) {
+    SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+    start(size);
+    for (const auto& [name, kind] : lift.tableTF) lift.setWarpLevel(kind, 100);
+    const float unit = 0.2F * std::min(size.x, size.y);
+    addFace(Vec2(size) * Vec2(0.3F, 0.4F), unit, 12);
+    addFace(Vec2(size) * Vec2(0.7F, 0.6F), 0.8F * unit, -23);
+    const TextureStream reshaped = frame();
+    ASSERT_GT(difference(reshaped, picture), 30);
+
+    detector.Update();
+    std::vector<float> boxes = uniform("UNIFORM_FACES_BOX");
+    boxes.insert(boxes.end(), 4, std::numeric_limits<float>::quiet_NaN());
+    std::vector<Vec4> three;
+    for (std::size_t at = 0; at + 4 <= boxes.size(); at += 4) {
+      three.emplace_back(boxes[at], boxes[at + 1], boxes[at + 2], boxes[at + 3]);
+    }
+    ASSERT_THAT(three, SizeIs(3));
+    EXPECT_TRUE((*lift.post)["UNIFORM_FACES_BOX"](engine::Parameter(three)));
+    EXPECT_TRUE((*lift.post)["UNIFORM_FACESNUM"](engine::Parameter(3.0F)));
+    EXPECT_EQ(difference(draw(), reshaped), 0);
   }
 }
 

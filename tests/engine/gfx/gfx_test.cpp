@@ -255,6 +255,38 @@ TEST_F(Gfx, ACallDrawsThePartOfTheMeshThatItNames) {
   }
 }
 
+TEST_F(Gfx, ACopyTakesEveryPixelOrScalesAndTheDrawsThatFollowGoToIt) {
+  const auto card = std::make_shared<TextureStream>(paintImage({16, 16}, [](int x, int y) {
+    return Rgba{x * 16, y * 16, x * y % 256, 255};
+  }));
+  RenderObjectEntity quad(graphics);
+  quad.PushMetadata(PathMetadata{"comm:documents/material/imageblit.material"});
+  quad.PushMetadata(quadMesh());
+  ASSERT_TRUE(quad.CreateResource());
+  quad.SetParameter(ShaderEntity::TEXTURE_DIFFUSE,
+                    std::make_shared<TextureEntity>(card, Sampling{.filter = TextureFilter::TF_NEAREST}));
+  RenderTargetEntity source(graphics, {.size = {16, 16}});
+  source.PushRenderTarget();
+  quad.Draw(world.engine.renderer.pipeline);
+
+  RenderTargetEntity same(graphics, {.size = {16, 16}});
+  same.copyFrom(source);
+  EXPECT_EQ(same.read().bytes, source.read().bytes);
+  RenderTargetEntity larger(graphics, {.size = {32, 32}});
+  larger.copyFrom(source);
+  EXPECT_EQ(pixelAt(larger.read(), 0, 0), pixelAt(source.read(), 0, 0));
+  EXPECT_EQ(pixelAt(larger.read(), 31, 31), pixelAt(source.read(), 15, 15));
+
+  RenderObjectEntity red(graphics);
+  red.PushMetadata(StringBufferMetadata{fill("vec4(1, 0, 0, 1)")});
+  red.PushMetadata(quadMesh());
+  ASSERT_TRUE(red.CreateResource());
+  same.copyFrom(larger);
+  red.Draw(world.engine.renderer.pipeline);
+  EXPECT_EQ(pixelAt(same.read(), 8, 8), kRed);
+  EXPECT_NE(pixelAt(larger.read(), 8, 8), kRed);
+}
+
 TEST_F(Gfx, AnIndexBeyondTheVerticesIsRefused) {
   dorviknode::RenderNode node(world.context);
   EXPECT_FALSE(node.CreateResource("comm:documents/material/imageblit.material", RenderMode::RM_TRIANGLES,
