@@ -71,7 +71,7 @@ bool Mesh::indicesFit() const {
   return verticesNeeded(source_.indices) <= source_.vertices.size();
 }
 
-void Mesh::draw(GlNames& names, const Program& program, bool keep_source, IndexRange range) {
+void Mesh::draw(GlNames& names, const Program& program, bool keep_source) {
   upload(names);
   if (!keep_source && source_.use == MemoryUse::MU_STATIC) releaseSource();
   const auto copies = static_cast<GLsizei>(instances ? instances->count() : 1);
@@ -79,16 +79,11 @@ void Mesh::draw(GlNames& names, const Program& program, bool keep_source, IndexR
 
   constexpr GLenum kModes[] = {GL_POINTS, GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_TRIANGLE_FAN};
   const GLenum mode = kModes[static_cast<int>(source_.mode)];
-  const std::size_t total = indexed_ ? index_count_ : vertex_count_;
-  const std::size_t first = std::min(range.first, total);
-  const auto count = static_cast<GLsizei>(std::min(range.count, total - first));
-  if (count == 0) return;
   pointAttributes(program);
   if (indexed_) {
-    glDrawElementsInstanced(mode, count, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(first * sizeof(std::uint32_t)), copies);
+    glDrawElementsInstanced(mode, static_cast<GLsizei>(index_count_), GL_UNSIGNED_INT, nullptr, copies);
   } else {
-    glDrawArraysInstanced(mode, static_cast<GLint>(first), count, copies);
+    glDrawArraysInstanced(mode, 0, static_cast<GLsizei>(vertex_count_), copies);
   }
   for (const Program::Attribute& attribute : program.attributes()) {
     glDisableVertexAttribArray(attribute.location);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <limits>
-
 #include "engine/gfx/gl_name.h"
 #include "engine/gfx/instance_buffer.h"
 #include "engine/gfx/vertex_stream.h"
@@ -26,14 +24,6 @@ struct RenderObjectMeshMetadate {
 /// v = 0, or v = 1 with `flip`. `flat` lays it in the x-z plane.
 [[nodiscard]] RenderObjectMeshMetadate quadMesh(bool flip = false, bool flat = false);
 
-/// A run of an indexed mesh's indices, or of the vertices of one without them. The whole mesh by default.
-struct IndexRange {
-  std::size_t first = 0;
-  std::size_t count = std::numeric_limits<std::size_t>::max();
-
-  [[nodiscard]] bool whole() const { return first == 0 && count == IndexRange().count; }
-};
-
 /// Geometry and its GL buffers. Changes are uploaded when the mesh is next drawn; a mesh with an index beyond
 /// its vertices draws nothing.
 class Mesh {
@@ -56,9 +46,8 @@ class Mesh {
 
   [[nodiscard]] bool indicesFit() const;
 
-  /// Draws with the program in use, the part of the range that the mesh has. Attributes that the mesh lacks
-  /// are white for a colour, else (0, 0, 0, 1).
-  void draw(GlNames& names, const Program& program, bool keep_source, IndexRange range = {});
+  /// Draws with the program in use. Attributes that the mesh lacks are white for a colour, else (0, 0, 0, 1).
+  void draw(GlNames& names, const Program& program, bool keep_source);
 
   /// With these, a draw shows one copy of the mesh for each record.
   std::optional<InstanceBuffer> instances;

@@ -20,7 +20,7 @@ Mat4 meshToWorld(const DrawCall& call) {
 // Only positions are transformed, so lit meshes stay apart.
 bool canBatch(const DrawCall& call) {
   const Mesh& mesh = *call.object->mesh();
-  return call.batchable && call.part.whole() && mesh.mode() == RenderMode::RM_TRIANGLES && mesh.indices() &&
+  return call.batchable && mesh.mode() == RenderMode::RM_TRIANGLES && mesh.indices() &&
          mesh.vertices().find(ATTRIBUTE_POSITION) && !mesh.vertices().find(ATTRIBUTE_NORMAL) &&
          call.technique->program->reads(LOCALWORLD_TRANSFORM) && mesh.indicesFit();
 }
@@ -117,7 +117,7 @@ void Pipeline::submit(const DrawCall& call, Mesh& mesh, const Mat4& world) {
       graphics_.bindTexture(uniform.unit, texture ? texture->get() : nullptr);
     }
   }
-  mesh.draw(names, program, call.object->keepsSource() || call.batchable, call.part);
+  mesh.draw(names, program, call.object->keepsSource() || call.batchable);
   ++draw_count_;
 }
 

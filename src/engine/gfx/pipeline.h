@@ -11,7 +11,6 @@ struct DrawCall {
   const Technique* technique;
   Mat4 world;
   bool batchable = false;  ///< May share a GL call with its neighbours.
-  IndexRange part;         ///< Of the object's mesh; a call that draws a part is not batched.
 };
 
 /// Turns draw calls into GL calls on the target pushed last.

@@ -233,28 +233,6 @@ TEST_F(Gfx, TargetsShareMemoryOnlyByTagAndSize) {
   EXPECT_EQ(pixelAt(unique->read(), 0, 0), kRed);
 }
 
-TEST_F(Gfx, ACallDrawsThePartOfTheMeshThatItNames) {
-  RenderObjectEntity quad(graphics);
-  quad.PushMetadata(StringBufferMetadata{fill("vec4(1, 0, 0, 1)")});
-  quad.PushMetadata(quadMesh());  // The upper left triangle, then the lower right one.
-  ASSERT_TRUE(quad.CreateResource());
-  RenderTargetEntity target(graphics, {.size = {16, 16}});
-  const MaterialEntity& pass = quad.passes().front();
-  const struct {
-    IndexRange part;
-    bool upper_left;
-    bool lower_right;
-  } cases[] = {{{}, true, true}, {{0, 3}, true, false}, {{3, 100}, false, true}, {{6, 3}, false, false}};
-  for (const auto& [part, upper_left, lower_right] : cases) {
-    target.clearColor();
-    world.engine.renderer.pipeline.draw(
-        {&quad, &pass, &pass.material->under(LightType::LT_AMBIENT), Mat4(1), false, part});
-    const TextureStream image = target.read();
-    EXPECT_EQ(pixelAt(image, 2, 2) == kRed, upper_left) << part.first;
-    EXPECT_EQ(pixelAt(image, 13, 13) == kRed, lower_right) << part.first;
-  }
-}
-
 TEST_F(Gfx, ACopyTakesEveryPixelOrScalesAndTheDrawsThatFollowGoToIt) {
   const auto card = std::make_shared<TextureStream>(paintImage({16, 16}, [](int x, int y) {
     return Rgba{x * 16, y * 16, x * y % 256, 255};
